@@ -1,0 +1,18 @@
+// OrvelleEditor: the program, on this system's real services.
+#include <QApplication>
+
+#include "main_window.h"
+#include "os_services.h"
+#include "qt_dialogs.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("OrvelleUtility");
+
+  orvelle::platform::OsServices os;
+  orvelle::platform::QtDialogs dialogs;
+  orvelle::frmOrvelleEditor window({os.registry, os.processes, os.shell, os.system, dialogs});
+  dialogs.SetOwner(&window);
+  window.Load();
+  return application.exec();
+}

@@ -1,0 +1,320 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "aircraft_loader/aircraft_loader_tab.h"
+#include "airport_loader/airport_loader_tab.h"
+#include "ansi_text.h"
+#include "config_editor/config_editor_tab.h"
+#include "control_style.h"
+#include "flight_plan_set/flight_plan_set_tab.h"
+#include "settings_file.h"
+#include "text_file.h"
+#include "trace_log.h"
+#include "version.h"
+
+namespace orvelle {
+
+using platform::Answer;
+using platform::MessageIcon;
+
+namespace {
+const char* const kPageCaptions[] = {" Load AI Aircraft", " Load AI Airports", "&Create a New FP Set",
+                                     "Edit Aircraft or Panel"};
+const char* const kPageBanners[] = {"AI Aircraft Tab Selected", "AI Airport Tab Selected", "Create FP Tab Selected",
+                                    "Edit Tab Selected"};
+constexpr int kPageCount = 4;
+
+// A program folder of this name wins over the working folder (a developer's machine).
+const char* const kDevelopmentFolder = "C:\\Devel\\OrvelleEditor";
+const char* const kDevelopmentProgramFolder = "C:\\devel\\OrvelleEditor\\";
+
+// Settings line 1 as a page number: 13 when it is no number, 380 when there is no such page.
+int PageNumberOf(const std::string& text) {
+  std::size_t used = 0;
+  int page = 0;
+  try {
+    page = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    Raise(err::kTypeMismatch);
+  }
+  if (text.find_first_not_of(' ', used) != std::string::npos) Raise(err::kTypeMismatch);
+  if (page < 0 || page >= kPageCount) Raise(err::kInvalidPropertyValue);
+  return page;
+}
+}  // namespace
+
+std::string MainWindowCaption() { return std::string("Orvelle - Version ") + ORVELLE_VERSION_TEXT; }
+
+frmOrvelleEditor::frmOrvelleEditor(platform::Platform platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform) {
+  setObjectName("frmOrvelleEditor");
+  BuildMenus();
+
+  auto* central = new QWidget;
+  central->setObjectName("background");
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(4, 0, 4, 4);
+  auto* topStrip = new QHBoxLayout;
+  topStrip->addStretch(1);
+  column->addLayout(topStrip);
+
+  SSTab1 = new QTabWidget;
+  SSTab1->setObjectName("SSTab1");
+  page0_ = new AircraftLoaderTab(*this);
+  page1_ = new AirportLoaderTab(*this);
+  page2_ = new FlightPlanSetTab(*this);
+  page3_ = new ConfigEditorTab(*this);
+  QWidget* pages[] = {page0_, page1_, page2_, page3_};
+  for (int i = 0; i < kPageCount; ++i) SSTab1->addTab(pages[i], kPageCaptions[i]);
+  SSTab1->setVisible(false);
+  column->addWidget(SSTab1, 1);
+  setCentralWidget(central);
+  resize(599, 434 + menuBar()->sizeHint().height());
+
+  connect(SSTab1, &QTabWidget::currentChanged, this, [this] { OnPageChanged(); });
+}
+
+frmOrvelleEditor::~frmOrvelleEditor() = default;
+
+void frmOrvelleEditor::BuildMenus() {
+  QMenu* mnuFile = menuBar()->addMenu("&File");
+  mnuFile->setObjectName("mnuFile");
+  mnuTrace = mnuFile->addAction("&Enable Log File");
+  mnuTrace->setObjectName("mnuTrace");
+  mnuTrace->setCheckable(true);
+  mnuFile->addSeparator()->setObjectName("mnuSep4");
+  mnuQuit = mnuFile->addAction("&Quit");
+  mnuQuit->setObjectName("mnuQuit");
+  connect(mnuTrace, &QAction::triggered, this, [this] { OnTraceToggled(); });
+  connect(mnuQuit, &QAction::triggered, this, [this] { MenuQuit(); });
+}
+
+std::string frmOrvelleEditor::SettingsFilePath() const { return JoinPath(state_.OrvelleEDir, kSettingsFileName); }
+std::string frmOrvelleEditor::TraceLogPath() const { return JoinPath(state_.OrvelleEDir, kTraceLogFileName); }
+
+std::string frmOrvelleEditor::TimeOfDay() {
+  const platform::LocalTime now = platform_.system.Now();
+  return TimeOfDayText(now.hour, now.minute, now.second);
+}
+
+void frmOrvelleEditor::WriteToLog() { orvelle::WriteToLog(TraceLogPath(), state_.TraceOn, state_.TraceMsg, TimeOfDay()); }
+
+void frmOrvelleEditor::ReportError(const AppError& error, const std::string& title, MessageIcon icon) {
+  state_.msg = ErrorMessage(error, state_.ErrMsg);
+  platform_.dialogs.ShowMessage(platform::Notice(state_.msg, title, icon));
+}
+
+std::string frmOrvelleEditor::ProgramFolder() {
+  if (PathSeparator() == '\\' && IsDirectory(kDevelopmentFolder)) return kDevelopmentProgramFolder;
+  std::string folder = platform_.system.CurrentFolder();
+  if (folder.empty() || folder.back() != PathSeparator()) folder += PathSeparator();
+  return folder;
+}
+
+// Start-up reports a failing step and goes on with the next; a short settings file is no error.
+void frmOrvelleEditor::RunStartupStep(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const AppError& error) {
+    if (error.number() == err::kInputPastEndOfFile) return;
+    ReportError(error, "Form Load Error");
+    QGuiApplication::restoreOverrideCursor();
+  }
+}
+
+void frmOrvelleEditor::Load() {
+  state_.AddAirportsFlag = false;
+  state_.AddAircraftFlag = false;
+  state_.AircraftFileCreated = false;
+  state_.AirportFileCreated = false;
+  ShowAddAirportHelp = true;
+  setWindowTitle(QString::fromStdString(MainWindowCaption()));
+  state_.OrvelleEDir = ProgramFolder();
+
+  // Nothing of the page texts below can fail short of the program itself; if it does, end quietly.
+  try {
+    page1_->Tab1lblAirportTextFileName->setText("Please Select Airport Text file to Edit --->");
+    SetHighlighted(page1_->Tab1lblAirportTextFileName, true);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    state_.strAirportTextFileName = platform::ToAnsi(arguments.join(' '));
+    page1_->Tab1lblDragnDrop->setText("Drag and Drop Country, Province/Sate or City into the Airport List --->");
+    page2_->tab2txtFltPlan->setText("FlightPlans_");
+    page2_->tab2txtFltPlan->setCursorPosition(static_cast<int>(page2_->tab2txtFltPlan->text().size()));
+    state_.DefaultName = "FlightPlans_";
+  } catch (const AppError&) {
+    platform_.system.ExitProcess(1);
+  }
+
+  RunStartupStep([this] { ResetTraceLog(TraceLogPath()); });
+  mnuTrace->setChecked(false);
+  state_.TraceOn = false;
+
+  page3_->Tab3Label6->setText("Dovetrim");
+  ReadSettings();
+  page2_->UnlockSetName();
+
+  if (page3_->Tab3List3->count() == 0) {
+    page3_->Tab3List3->addItem("<--- Please select your Flight Simulator Aircraft directory!");
+    page3_->Tab3chkDumpList->setEnabled(false);
+  } else {
+    page3_->Tab3List3->setCurrentRow(0);
+  }
+
+  show();
+  repaint();
+  QGuiApplication::restoreOverrideCursor();
+  SSTab1->setVisible(true);
+  RunStartupStep([this] { SelectPage(savedPage_.empty() ? 0 : PageNumberOf(savedPage_)); });
+  page0_->cmdBrowseText->setFocus();
+}
+
+void frmOrvelleEditor::ReadSettings() {
+  const std::string path = SettingsFilePath();
+  state_.ErrMsg = "Opening " + state_.OrvelleEDir + PathSeparator() + kSettingsFileName;
+  SettingsFile file;
+  bool readable = false;
+  RunStartupStep([&] {
+    file = ReadSettingsFile(path);
+    readable = true;
+  });
+  if (!readable) return;
+  if (file.absent) {
+    state_.ErrMsg = "Finding FSPath";
+    ShowAddAirportHelp = true;
+    return;
+  }
+  const SettingsLines& lines = file.lines;
+  state_.strTToolsPath = lines[kTToolsPathLine];
+  if (!lines[kDriveLine].empty()) RunStartupStep([&] { page3_->SetDrive(lines[kDriveLine]); });
+  ShowAddAirportHelp = ShowAddAirportHelpFromLine(lines[kShowHelpLine]);
+  if (state_.strTToolsPath.size() > 5) state_.strTToolsDir = TToolsDirOf(state_.strTToolsPath);
+  if (ToLower(state_.strTToolsPath).find("ttools.exe") != std::string::npos) {
+    page2_->ShowSavedTToolsPath(state_.strTToolsPath);
+  }
+  const std::string& aircraftDir = lines[kAircraftDirLine];
+  if (MentionsAircraftFolder(aircraftDir)) {
+    RunStartupStep([&] {
+      state_.ErrMsg = "Setting FS path to: " + aircraftDir;
+      page3_->SetAircraftFolder(aircraftDir);
+      if (page0_->lblFSPath->text().isEmpty()) page0_->ShowSavedAircraftFolder(aircraftDir);
+    });
+  }
+  page0_->ShowSavedTextFile(lines[kAircraftTextLine]);
+  RunStartupStep([this] { page0_->LoadSavedChoice(); });
+  savedPage_ = lines[kLastTabLine];
+}
+
+int frmOrvelleEditor::CurrentPage() const { return SSTab1->currentIndex(); }
+
+void frmOrvelleEditor::SelectPage(int page) {
+  if (page == SSTab1->currentIndex()) {
+    OnPageChanged();
+  } else {
+    SSTab1->setCurrentIndex(page);
+  }
+}
+
+void frmOrvelleEditor::OnPageChanged() {
+  const int page = SSTab1->currentIndex();
+  if (page < 0) return;
+  if (page == 0) page0_->cmdBrowseText->setFocus();
+  if (page == 2 && page2_->tab2txtFltPlan->isEnabled()) page2_->tab2txtFltPlan->setFocus();
+  state_.TraceMsg = Banner(kPageBanners[page]);
+  try {
+    WriteToLog();
+  } catch (const AppError& error) {
+    ReportError(error, "Trace Log Error");
+  }
+}
+
+void frmOrvelleEditor::OnTraceToggled() {
+  const platform::LocalTime now = platform_.system.Now();
+  state_.ErrMsg = "Writing " + TraceLogPath();
+  try {
+    if (!mnuTrace->isChecked()) {
+      state_.TraceOn = false;
+      state_.TraceMsg = "Trace Ended " + platform_.system.ShortDateTime(now);
+      WriteTraceEnded(TraceLogPath(), state_.TraceMsg);
+      return;
+    }
+    state_.TraceOn = true;
+    for (const std::string& line :
+         {TraceSeparator(), ("Trace Started " + platform_.system.ShortDateTime(now)).substr(0, 69), TraceSeparator()}) {
+      state_.TraceMsg = line;
+      WriteToLog();
+    }
+  } catch (const AppError& error) {
+    ReportError(error, "Trace Log Error");
+  }
+}
+
+void frmOrvelleEditor::QuitFromPage(int page) {
+  state_.LastTab = std::to_string(page);
+  SaveSettings();
+}
+
+bool frmOrvelleEditor::ReturnToNewSetIfAddingAirports() {
+  if (!state_.AddAirportsFlag) return false;
+  SelectPage(2);
+  return true;
+}
+
+void frmOrvelleEditor::MenuQuit() {
+  if (!ReturnToNewSetIfAddingAirports()) QuitFromPage(CurrentPage());
+}
+
+void frmOrvelleEditor::SaveSettings() {
+  const Answer answer =
+      platform_.dialogs.ShowMessage(platform::Question("Do you really want to exit?", "Confirm Exit"));
+  const std::string settingsText = state_.OrvelleEDir + PathSeparator() + kSettingsFileName;
+  state_.ErrMsg = "Open " + settingsText;
+  if (answer != Answer::Yes) return;
+  try {
+    for (const std::string& line : {std::string("***Program Terminated by User***"), "Opening " + settingsText,
+                                    "Last Tab = " + state_.LastTab, "TTools Path = " + state_.strTToolsPath,
+                                    "Aircraft Directory = " + state_.AirCraftDir,
+                                    "Aircraft Text File = " + state_.AircraftTextDir,
+                                    std::string("Trace On = ") + BoolText(state_.TraceOn),
+                                    std::string("Show Add Airport Help = ") + BoolText(ShowAddAirportHelp),
+                                    TraceSeparator()}) {
+      state_.TraceMsg = line;
+      WriteToLog();
+    }
+    WriteSettingsFile(SettingsFilePath(), {state_.LastTab, state_.strTToolsPath, page3_->DriveText(),
+                                           state_.AirCraftDir, state_.AircraftTextDir, BoolText(ShowAddAirportHelp)});
+  } catch (const AppError& error) {
+    ReportError(error, "Save Setting Error");
+    return;
+  }
+  platform_.system.ExitProcess(0);
+}
+
+void frmOrvelleEditor::closeEvent(QCloseEvent* event) {
+  QuitFromPage(0);
+  // Answered No, or the settings could not be written: the window closes all the same.
+  event->accept();
+  platform_.system.ExitProcess(0);
+}
+
+void frmOrvelleEditor::mousePressEvent(QMouseEvent* event) {
+  QWidget* under = childAt(event->position().toPoint());
+  if (under == nullptr || under == centralWidget()) {
+    platform_.system.PlaySoundFile(state_.OrvelleEDir + "ddt");
+  }
+  QMainWindow::mousePressEvent(event);
+}
+
+}  // namespace orvelle

@@ -1,0 +1,90 @@
+#pragma once
+// frmOrvelleEditor: the one main window, its four pages, start-up and shutdown.
+#include <QMainWindow>
+#include <string>
+
+#include "app_error.h"
+#include "platform.h"
+#include "window_state.h"
+
+class QAction;
+class QLabel;
+class QTabWidget;
+
+namespace orvelle {
+
+class AircraftLoaderTab;
+class AirportLoaderTab;
+class FlightPlanSetTab;
+class ConfigEditorTab;
+
+// "Orvelle - Version 1.5.4"
+std::string MainWindowCaption();
+
+class frmOrvelleEditor : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmOrvelleEditor(platform::Platform platform, QWidget* parent = nullptr);
+  ~frmOrvelleEditor() override;
+
+  // Start-up: restores the previous run and shows the window.
+  void Load();
+
+  WindowState& state() { return state_; }
+  platform::Platform& services() { return platform_; }
+
+  // Writes state().TraceMsg to the trace log when it is on.
+  void WriteToLog();
+  // Asks "Do you really want to exit?" and, on Yes, writes the settings file and ends the program.
+  void SaveSettings();
+  // The program's error message: the error, a carriage return and the step under way (ErrMsg).
+  void ReportError(const AppError& error, const std::string& title,
+                   platform::MessageIcon icon = platform::MessageIcon::Exclamation);
+
+  // A Quit action: LastTab = page, then SaveSettings.
+  void QuitFromPage(int page);
+  // While a new set waits for its airports, page 1's and the menu's Quit go back to page 2.
+  bool ReturnToNewSetIfAddingAirports();
+
+  // Selects a page and runs the page-change handling.
+  void SelectPage(int page);
+  int CurrentPage() const;
+
+  std::string SettingsFilePath() const;
+  std::string TraceLogPath() const;
+
+  AircraftLoaderTab& page0() { return *page0_; }
+  AirportLoaderTab& page1() { return *page1_; }
+  FlightPlanSetTab& page2() { return *page2_; }
+  ConfigEditorTab& page3() { return *page3_; }
+
+  QTabWidget* SSTab1 = nullptr;
+  QAction* mnuTrace = nullptr;
+  QAction* mnuQuit = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void OnPageChanged();
+  void OnTraceToggled();
+  void MenuQuit();
+  std::string ProgramFolder();
+  void ReadSettings();
+  void ApplyTToolsPath();
+  void RunStartupStep(const std::function<void()>& step);
+  std::string TimeOfDay();
+
+  platform::Platform platform_;
+  WindowState state_;
+  AircraftLoaderTab* page0_ = nullptr;
+  AirportLoaderTab* page1_ = nullptr;
+  FlightPlanSetTab* page2_ = nullptr;
+  ConfigEditorTab* page3_ = nullptr;
+  std::string savedPage_;  // settings line 1, applied at the end of start-up
+};
+
+}  // namespace orvelle

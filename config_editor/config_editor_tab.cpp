@@ -1,0 +1,56 @@
+#include "config_editor_tab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ansi_text.h"
+#include "control_style.h"
+#include "drive_text.h"
+#include "main_window.h"
+
+namespace orvelle {
+
+using platform::FromAnsi;
+
+ConfigEditorTab::ConfigEditorTab(frmOrvelleEditor& window) : window_(window) {
+  Tab3Label6 = Named<QLabel>("Tab3Label6");
+  Tab3Drive1 = Named<QComboBox>("Tab3Drive1");
+  for (const std::string& drive : window_.services().system.Drives()) Tab3Drive1->addItem(FromAnsi(drive));
+  Tab3List3 = Named<QListWidget>("Tab3List3");
+  Tab3List3->setSortingEnabled(true);
+  Tab3List3->setToolTip(" Select Aircraft to Edit from this List ");
+  Tab3chkDumpList = Named<QCheckBox>("Tab3chkDumpList", "To File");
+  Tab3chkDumpList->setToolTip(" Save the Aircraft List to a Text file ");
+  Tab3chkDumpList->setEnabled(false);
+  Tab3cmdEnd = Named<QPushButton>("Tab3cmdEnd", "Quit");
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(Tab3Drive1, 0, 0);
+  layout->addWidget(Tab3List3, 0, 1, 2, 1);
+  layout->addWidget(Tab3Label6, 2, 0);
+  layout->addWidget(Tab3chkDumpList, 2, 1);
+  layout->addWidget(Tab3cmdEnd, 3, 1, Qt::AlignRight);
+  layout->setColumnStretch(1, 1);
+
+  connect(Tab3cmdEnd, &QPushButton::clicked, this, [this] { window_.QuitFromPage(3); });
+}
+
+void ConfigEditorTab::SetDrive(const std::string& drive) {
+  for (int i = 0; i < Tab3Drive1->count(); ++i) {
+    if (SameDrive(platform::ToAnsi(Tab3Drive1->itemText(i)), drive)) {
+      Tab3Drive1->setCurrentIndex(i);
+      return;
+    }
+  }
+  Raise(err::kDeviceUnavailable);
+}
+
+std::string ConfigEditorTab::DriveText() const { return platform::ToAnsi(Tab3Drive1->currentText()); }
+
+void ConfigEditorTab::SetAircraftFolder(const std::string& folder) { window_.state().AirCraftDir = folder; }
+
+}  // namespace orvelle

@@ -1,0 +1,38 @@
+#pragma once
+// Page 3, "Edit Aircraft or Panel": lists installed aircraft and opens their configuration files.
+#include <QWidget>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace orvelle {
+
+class frmOrvelleEditor;
+
+class ConfigEditorTab : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ConfigEditorTab(frmOrvelleEditor& window);
+
+  // Sets the drive list to a drive as the list shows it ("c: [SYSTEM]"); error 68 when it is not there.
+  void SetDrive(const std::string& drive);
+  std::string DriveText() const;
+  // Points the page at an aircraft folder (its folder list follows when the page's scan is in place).
+  void SetAircraftFolder(const std::string& folder);
+
+  QLabel* Tab3Label6 = nullptr;
+  QComboBox* Tab3Drive1 = nullptr;
+  QListWidget* Tab3List3 = nullptr;
+  QCheckBox* Tab3chkDumpList = nullptr;
+  QPushButton* Tab3cmdEnd = nullptr;
+
+ private:
+  frmOrvelleEditor& window_;
+};
+
+}  // namespace orvelle

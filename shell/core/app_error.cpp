@@ -1,0 +1,40 @@
+#include "app_error.h"
+
+namespace orvelle {
+
+AppError::AppError(int number, std::string description)
+    : std::runtime_error(description), number_(number), description_(std::move(description)) {}
+
+std::string ErrorDescription(int number) {
+  switch (number) {
+    case err::kOverflow: return "Overflow";
+    case err::kSubscriptOutOfRange: return "Subscript out of range";
+    case err::kTypeMismatch: return "Type mismatch";
+    case err::kFileNotFound: return "File not found";
+    case err::kDiskFull: return "Disk full";
+    case err::kInputPastEndOfFile: return "Input past end of file";
+    case err::kDeviceUnavailable: return "Device unavailable";
+    case err::kPermissionDenied: return "Permission denied";
+    case err::kDiskNotReady: return "Disk not ready";
+    case err::kPathFileAccessError: return "Path/File access error";
+    case err::kPathNotFound: return "Path not found";
+    case err::kInvalidPropertyValue: return "Invalid property value";
+    default: return "Application-defined or object-defined error";
+  }
+}
+
+void Raise(int number) { throw AppError(number, ErrorDescription(number)); }
+
+std::string SignedNumberText(long long number) {
+  return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+}
+
+std::string ErrorLine(const AppError& error) {
+  return "Error " + SignedNumberText(error.number()) + " " + error.description();
+}
+
+std::string ErrorMessage(const AppError& error, const std::string& errMsg) {
+  return ErrorLine(error) + "\r" + errMsg;
+}
+
+}  // namespace orvelle

@@ -1,0 +1,16 @@
+#include "drive_text.h"
+
+#include "text_file.h"
+
+namespace orvelle {
+
+std::string DrivePart(const std::string& text) {
+  std::string part = text.substr(0, text.find(" ["));
+  // "C:\" names the drive "c:"; a lone "/" is the root itself.
+  while (part.size() > 1 && (part.back() == '\\' || part.back() == '/')) part.pop_back();
+  return ToLower(part);
+}
+
+bool SameDrive(const std::string& a, const std::string& b) { return !a.empty() && DrivePart(a) == DrivePart(b); }
+
+}  // namespace orvelle

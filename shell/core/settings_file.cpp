@@ -1,0 +1,42 @@
+#include "settings_file.h"
+
+#include "text_file.h"
+
+namespace orvelle {
+
+SettingsFile ReadSettingsFile(const std::string& path) {
+  SettingsFile result;
+  if (LengthCreatingFile(path) <= 10) return result;
+  result.absent = false;
+  const auto lines = ReadLines(path);
+  for (std::size_t i = 0; i < result.lines.size() && i < lines.size(); ++i) result.lines[i] = lines[i];
+  return result;
+}
+
+void WriteSettingsFile(const std::string& path, const SettingsLines& lines) {
+  ReplaceWithLines(path, {lines.begin(), lines.end()});
+}
+
+bool ShowAddAirportHelpFromLine(const std::string& line) { return line.empty() || ToLower(line) == "true"; }
+
+const char* BoolText(bool value) { return value ? "True" : "False"; }
+
+std::string TToolsDirOf(const std::string& toolsPath) {
+  if (toolsPath.size() <= 5) return "";
+  return toolsPath.size() > 10 ? toolsPath.substr(0, toolsPath.size() - 10) : "";
+}
+
+bool MentionsAircraftFolder(const std::string& path) {
+  const std::string lower = ToLower(path);
+  for (const char* name : {"aircraft", "airplanes", "rotorcraft"}) {
+    if (lower.find(name) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string ShortenedPath(const std::string& path, std::size_t maxLength) {
+  if (path.size() <= maxLength) return path;
+  return "..." + path.substr(path.size() - maxLength);
+}
+
+}  // namespace orvelle

@@ -1,0 +1,7 @@
+#include "window_state.h"
+
+namespace orvelle {
+
+bool ShowAddAirportHelp = true;
+
+}  // namespace orvelle

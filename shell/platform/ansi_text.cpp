@@ -1,0 +1,64 @@
+#include "ansi_text.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <array>
+
+namespace orvelle::platform {
+
+#if defined(Q_OS_WIN)
+
+// Qt's system codec on Windows is the ANSI code page.
+QString FromAnsi(const std::string& bytes) {
+  QStringDecoder decoder(QStringDecoder::System);
+  return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string ToAnsi(const QString& text) {
+  QStringEncoder encoder(QStringEncoder::System);
+  const QByteArray bytes = encoder(text);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+#else
+
+namespace {
+// Windows-1252 above 0x7F where it differs from Latin-1 (0 where the code page has no letter).
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+}  // namespace
+
+QString FromAnsi(const std::string& bytes) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    const char16_t mapped = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+    text.append(QChar(mapped ? mapped : byte));
+  }
+  return text;
+}
+
+std::string ToAnsi(const QString& text) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()));
+  for (const QChar ch : text) {
+    const char16_t code = ch.unicode();
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+      bytes.push_back(static_cast<char>(code));
+      continue;
+    }
+    char out = '?';
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+      if (kHighControls[i] == code) out = static_cast<char>(0x80 + i);
+    }
+    bytes.push_back(out);
+  }
+  return bytes;
+}
+
+#endif
+
+}  // namespace orvelle::platform

@@ -1,0 +1,39 @@
+#pragma once
+// Message boxes and the common open-file dialog.
+#include <string>
+
+namespace orvelle::platform {
+
+enum class MessageIcon { None, Exclamation, Critical, Information, Question };
+enum class MessageButtons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+struct MessageBoxSpec {
+  std::string text;   // lines separated by a carriage return
+  std::string title;  // empty: the application's default title
+  MessageIcon icon = MessageIcon::None;
+  MessageButtons buttons = MessageButtons::Ok;
+  Answer defaultButton = Answer::Ok;
+};
+
+struct OpenFileSpec {
+  std::string filter;  // "Description (pattern)|pattern|"
+  int filterIndex = 1;
+  std::string startFolder;
+  std::string title;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual Answer ShowMessage(const MessageBoxSpec& spec) = 0;
+  // The full path of the chosen file; empty when the user cancels.
+  virtual std::string OpenFile(const OpenFileSpec& spec) = 0;
+};
+
+// A question with Yes and No, No being the default.
+MessageBoxSpec Question(std::string text, std::string title, MessageIcon icon = MessageIcon::None);
+// An OK message.
+MessageBoxSpec Notice(std::string text, std::string title, MessageIcon icon);
+
+}  // namespace orvelle::platform

@@ -1,0 +1,143 @@
+#include "fake_platform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "../../core/text_file.h"
+
+namespace orvelle::platform::fake {
+
+namespace {
+std::string Folded(const std::string& text) { return orvelle::ToLower(text); }
+
+class FinishedProcess : public RunningProcess {
+ public:
+  explicit FinishedProcess(int code) : code_(code) {}
+  bool StillActive() override { return false; }
+  int ExitCode() override { return code_; }
+  bool WaitFor(int) override { return true; }
+
+ private:
+  int code_;
+};
+}  // namespace
+
+FakeRegistry::Key* FakeRegistry::Find(Hive hive, const std::string& key) {
+  auto it = keys_.find({hive, Folded(key)});
+  return it == keys_.end() ? nullptr : &it->second;
+}
+
+bool FakeRegistry::HasKey(Hive hive, const std::string& key) const {
+  return keys_.count({hive, Folded(key)}) > 0;
+}
+
+RegistryRead FakeRegistry::Query(Hive hive, const std::string& key, const std::string& name) {
+  Key* found = Find(hive, key);
+  if (!found) return {2, {}};
+  auto it = found->values.find(Folded(name));
+  if (it == found->values.end()) return {2, {}};
+  return {0, it->second};
+}
+
+bool FakeRegistry::CreateKey(Hive hive, const std::string& key) {
+  keys_[{hive, Folded(key)}];
+  return true;
+}
+
+bool FakeRegistry::SetText(Hive hive, const std::string& key, const std::string& name, const std::string& value) {
+  Key* found = Find(hive, key);
+  if (!found) return false;
+  found->values[Folded(name)] = value;
+  ++writes;
+  return true;
+}
+
+bool FakeRegistry::SetNumber(Hive hive, const std::string& key, const std::string& name, std::uint32_t value) {
+  Key* found = Find(hive, key);
+  if (!found) return false;
+  found->values[Folded(name)] = value;
+  ++writes;
+  return true;
+}
+
+void FakeRegistry::Put(Hive hive, const std::string& key, const std::string& name, RegistryValue value) {
+  keys_[{hive, Folded(key)}].values[Folded(name)] = std::move(value);
+}
+
+std::unique_ptr<RunningProcess> FakeProcesses::Start(const std::vector<std::string>& programAndArguments,
+                                                     WindowStyle style) {
+  if (!programAndArguments.empty() &&
+      std::find(unstartable.begin(), unstartable.end(), programAndArguments.front()) != unstartable.end()) {
+    return nullptr;
+  }
+  started.push_back({programAndArguments, style, true});
+  if (whileRunning) whileRunning(programAndArguments);
+  return std::make_unique<FinishedProcess>(exitCode);
+}
+
+bool FakeProcesses::StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) {
+  if (!programAndArguments.empty() &&
+      std::find(unstartable.begin(), unstartable.end(), programAndArguments.front()) != unstartable.end()) {
+    return false;
+  }
+  started.push_back({programAndArguments, style, false});
+  return true;
+}
+
+void FakeShell::OpenDocument(const std::string& target, const std::string& verb) {
+  opened.push_back({target, verb, system ? system->CurrentFolder() : std::string()});
+}
+
+std::uintptr_t FakeShell::FindWindowByCaption(const std::string& caption) {
+  auto it = windows.find(caption);
+  return it == windows.end() ? 0 : it->second;
+}
+
+void FakeShell::ActivateWindow(std::uintptr_t window) { activated.push_back(window); }
+
+bool FakeSystem::SetCurrentFolder(const std::string& path) {
+  currentFolder = path;
+  return true;
+}
+
+std::string FakeSystem::WeekdayName(int weekday) {
+  static const char* const names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  return names[(weekday + 6) % 7];
+}
+
+std::string FakeSystem::MonthName(int month) {
+  static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                      "July",    "August",   "September", "October", "November", "December"};
+  return names[(month + 11) % 12];
+}
+
+std::string FakeSystem::ShortDateTime(const LocalTime& time) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", time.day, time.month, time.year, time.hour,
+                time.minute, time.second);
+  return text;
+}
+
+void FakeSystem::ExitProcess(int code) {
+  exits.push_back(code);
+  throw ProcessExitRequested{code};
+}
+
+Answer FakeDialogs::ShowMessage(const MessageBoxSpec& spec) {
+  shown.push_back(spec);
+  if (onShow) onShow(spec);
+  if (answers.empty()) return spec.defaultButton;
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+std::string FakeDialogs::OpenFile(const OpenFileSpec& spec) {
+  fileDialogs.push_back(spec);
+  if (fileAnswers.empty()) return "";
+  std::string answer = fileAnswers.front();
+  fileAnswers.pop_front();
+  return answer;
+}
+
+}  // namespace orvelle::platform::fake

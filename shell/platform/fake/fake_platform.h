@@ -1,0 +1,122 @@
+#pragma once
+// Test doubles of the platform: scripted answers in, everything the user would
+// see or the system would do recorded.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../platform.h"
+
+namespace orvelle::platform::fake {
+
+class FakeRegistry : public Registry {
+ public:
+  struct Key {
+    std::map<std::string, RegistryValue> values;  // value names compared without case
+  };
+
+  RegistryRead Query(Hive hive, const std::string& key, const std::string& name) override;
+  bool CreateKey(Hive hive, const std::string& key) override;
+  bool SetText(Hive hive, const std::string& key, const std::string& name, const std::string& value) override;
+  bool SetNumber(Hive hive, const std::string& key, const std::string& name, std::uint32_t value) override;
+
+  // Test set-up: creates the key when needed and stores the value.
+  void Put(Hive hive, const std::string& key, const std::string& name, RegistryValue value);
+  bool HasKey(Hive hive, const std::string& key) const;
+
+  int writes = 0;  // SetText and SetNumber calls that succeeded
+
+ private:
+  Key* Find(Hive hive, const std::string& key);
+  std::map<std::pair<Hive, std::string>, Key> keys_;
+};
+
+struct StartedProgram {
+  std::vector<std::string> programAndArguments;
+  WindowStyle style;
+  bool waited;
+};
+
+class FakeProcesses : public Processes {
+ public:
+  std::unique_ptr<RunningProcess> Start(const std::vector<std::string>& programAndArguments,
+                                        WindowStyle style) override;
+  bool StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) override;
+
+  std::vector<StartedProgram> started;
+  // Programs (first element) that cannot be started.
+  std::vector<std::string> unstartable;
+  // Runs while the started program "runs" (a user editing the file in the editor, say).
+  std::function<void(const std::vector<std::string>&)> whileRunning;
+  int exitCode = 0;
+};
+
+class FakeShell : public Shell {
+ public:
+  void OpenDocument(const std::string& target, const std::string& verb) override;
+  std::uintptr_t FindWindowByCaption(const std::string& caption) override;
+  void ActivateWindow(std::uintptr_t window) override;
+
+  struct Opened {
+    std::string target;
+    std::string verb;
+    std::string currentFolder;  // the process's current folder at that moment
+  };
+  std::vector<Opened> opened;
+  std::map<std::string, std::uintptr_t> windows;  // caption -> window
+  std::vector<std::uintptr_t> activated;
+  System* system = nullptr;  // to record the current folder
+};
+
+class FakeSystem : public System {
+ public:
+  std::string SystemDirectory() override { return systemDirectory; }
+  std::vector<std::string> Drives() override { return drives; }
+  void PlaySoundFile(const std::string& path) override { sounds.push_back(path); }
+  void Beep() override { ++beeps; }
+  std::string CurrentFolder() override { return currentFolder; }
+  bool SetCurrentFolder(const std::string& path) override;
+  LocalTime Now() override { return now; }
+  std::string WeekdayName(int weekday) override;
+  std::string MonthName(int month) override;
+  std::string ShortDateTime(const LocalTime& time) override;
+  [[noreturn]] void ExitProcess(int code) override;
+
+  std::string systemDirectory;
+  std::vector<std::string> drives{"c: [SYSTEM]"};
+  std::vector<std::string> sounds;
+  int beeps = 0;
+  std::string currentFolder;
+  LocalTime now{2026, 12, 17, 4, 14, 3, 22};
+  std::vector<int> exits;
+};
+
+class FakeDialogs : public Dialogs {
+ public:
+  Answer ShowMessage(const MessageBoxSpec& spec) override;
+  std::string OpenFile(const OpenFileSpec& spec) override;
+
+  std::deque<Answer> answers;          // next answers; the default button when none is left
+  std::deque<std::string> fileAnswers;  // next chosen files; cancel ("") when none is left
+  std::vector<MessageBoxSpec> shown;
+  std::vector<OpenFileSpec> fileDialogs;
+  // Runs while a message box is up (before it is answered).
+  std::function<void(const MessageBoxSpec&)> onShow;
+};
+
+// All five, wired together.
+struct FakePlatform {
+  FakeRegistry registry;
+  FakeProcesses processes;
+  FakeShell shell;
+  FakeSystem system;
+  FakeDialogs dialogs;
+
+  FakePlatform() { shell.system = &system; }
+  Platform platform() { return {registry, processes, shell, system, dialogs}; }
+};
+
+}  // namespace orvelle::platform::fake

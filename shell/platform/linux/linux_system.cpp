@@ -1,0 +1,84 @@
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <cstdio>
+#include <cstdlib>
+
+#include "os_services.h"
+
+namespace orvelle::platform {
+
+std::string LinuxSystem::SystemDirectory() {
+  const QByteArray fromEnvironment = qgetenv("ORVELLE_SYSTEM_DIR");
+  if (!fromEnvironment.isEmpty()) return fromEnvironment.toStdString();
+  const QString appDir = QCoreApplication::applicationDirPath();
+  for (const QString& candidate : {appDir + "/data", appDir + "/../share/orvelle/data", appDir + "/../data"}) {
+    if (QFileInfo(candidate).isDir()) return QDir::cleanPath(candidate).toStdString();
+  }
+  return (appDir + "/data").toStdString();
+}
+
+std::vector<std::string> LinuxSystem::Drives() {
+  std::vector<std::string> drives;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady()) continue;
+    QString text = volume.rootPath();
+    if (!volume.name().isEmpty()) text += " [" + volume.name() + "]";
+    drives.push_back(text.toLocal8Bit().toStdString());
+  }
+  return drives;
+}
+
+void LinuxSystem::PlaySoundFile(const std::string& path) {
+  const QString file = QString::fromLocal8Bit(path.c_str());
+  if (QFileInfo(file).isFile()) {
+    for (const char* player : {"paplay", "aplay"}) {
+      if (!QStandardPaths::findExecutable(player).isEmpty() && QProcess::startDetached(player, {file})) return;
+    }
+  }
+  Beep();
+}
+
+void LinuxSystem::Beep() { QApplication::beep(); }
+
+std::string LinuxSystem::CurrentFolder() { return QDir::currentPath().toLocal8Bit().toStdString(); }
+
+bool LinuxSystem::SetCurrentFolder(const std::string& path) {
+  return QDir::setCurrent(QString::fromLocal8Bit(path.c_str()));
+}
+
+LocalTime LinuxSystem::Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  return {date.year(), date.month(), date.day(), date.dayOfWeek(), time.hour(), time.minute(), time.second()};
+}
+
+std::string LinuxSystem::WeekdayName(int weekday) {
+  return QLocale::system().dayName(weekday, QLocale::LongFormat).toLocal8Bit().toStdString();
+}
+
+std::string LinuxSystem::MonthName(int month) {
+  return QLocale::system().monthName(month, QLocale::LongFormat).toLocal8Bit().toStdString();
+}
+
+std::string LinuxSystem::ShortDateTime(const LocalTime& time) {
+  const QDateTime moment(QDate(time.year, time.month, time.day), QTime(time.hour, time.minute, time.second));
+  const QLocale locale = QLocale::system();
+  return (locale.toString(moment.date(), QLocale::ShortFormat) + " " +
+          locale.toString(moment.time(), QLocale::LongFormat))
+      .toLocal8Bit()
+      .toStdString();
+}
+
+void LinuxSystem::ExitProcess(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace orvelle::platform

@@ -1,0 +1,66 @@
+#pragma once
+// The Linux stand-ins for the Windows services (see DESIGN.md, "Linux in place of Windows").
+#include <QString>
+
+#include "../platform.h"
+
+namespace orvelle::platform {
+
+// Text and 32-bit values of both hives in a small INI store:
+// $ORVELLE_REGISTRY, else orvelle/registry.ini in the user's config folder.
+class LinuxRegistry : public Registry {
+ public:
+  LinuxRegistry();
+  explicit LinuxRegistry(QString storePath);
+  RegistryRead Query(Hive hive, const std::string& key, const std::string& name) override;
+  bool CreateKey(Hive hive, const std::string& key) override;
+  bool SetText(Hive hive, const std::string& key, const std::string& name, const std::string& value) override;
+  bool SetNumber(Hive hive, const std::string& key, const std::string& name, std::uint32_t value) override;
+
+ private:
+  bool SetStored(Hive hive, const std::string& key, const std::string& name, const QString& stored);
+  QString storePath_;
+};
+
+class LinuxProcesses : public Processes {
+ public:
+  std::unique_ptr<RunningProcess> Start(const std::vector<std::string>& programAndArguments,
+                                        WindowStyle style) override;
+  bool StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) override;
+};
+
+class LinuxShell : public Shell {
+ public:
+  void OpenDocument(const std::string& target, const std::string& verb) override;
+  std::uintptr_t FindWindowByCaption(const std::string& caption) override;
+  void ActivateWindow(std::uintptr_t window) override;
+};
+
+class LinuxSystem : public System {
+ public:
+  std::string SystemDirectory() override;
+  std::vector<std::string> Drives() override;
+  void PlaySoundFile(const std::string& path) override;
+  void Beep() override;
+  std::string CurrentFolder() override;
+  bool SetCurrentFolder(const std::string& path) override;
+  LocalTime Now() override;
+  std::string WeekdayName(int weekday) override;
+  std::string MonthName(int month) override;
+  std::string ShortDateTime(const LocalTime& time) override;
+  [[noreturn]] void ExitProcess(int code) override;
+};
+
+// The program as Linux runs it: what a Windows program name stands for here
+// ("NOTEPAD.EXE" the editor, a ".exe" through wine). Empty when nothing can run it.
+std::vector<std::string> LinuxCommandFor(const std::vector<std::string>& programAndArguments);
+
+// The four services of this system (the dialogs come from Qt).
+struct OsServices {
+  LinuxRegistry registry;
+  LinuxProcesses processes;
+  LinuxShell shell;
+  LinuxSystem system;
+};
+
+}  // namespace orvelle::platform

@@ -1,0 +1,25 @@
+#pragma once
+// The real message boxes and open-file dialog, drawn by Qt.
+#include <QPointer>
+#include <QWidget>
+
+#include "dialogs.h"
+
+namespace orvelle::platform {
+
+class QtDialogs : public Dialogs {
+ public:
+  Answer ShowMessage(const MessageBoxSpec& spec) override;
+  std::string OpenFile(const OpenFileSpec& spec) override;
+
+  // The window the dialogs belong to.
+  void SetOwner(QWidget* owner) { owner_ = owner; }
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+// "Description (pattern)|pattern|..." as Qt's name filters.
+QStringList QtNameFilters(const std::string& filter);
+
+}  // namespace orvelle::platform

@@ -1,0 +1,52 @@
+#pragma once
+// System services: folders, drives, sound, the clock and ending the process.
+#include <string>
+#include <vector>
+
+namespace orvelle::platform {
+
+struct LocalTime {
+  int year = 2000;
+  int month = 1;    // 1..12
+  int day = 1;      // 1..31
+  int weekday = 1;  // 1 Monday .. 7 Sunday
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// Thrown by a test's System when the program ends, so the test can go on.
+struct ProcessExitRequested {
+  int code;
+};
+
+class System {
+ public:
+  virtual ~System() = default;
+
+  // The Windows system folder (where the master airport list lies).
+  virtual std::string SystemDirectory() = 0;
+
+  // The drives as a drive list shows them: "c: [SYSTEM]".
+  virtual std::vector<std::string> Drives() = 0;
+
+  // Plays a sound file asynchronously; the system's default sound when it is missing.
+  virtual void PlaySoundFile(const std::string& path) = 0;
+  virtual void Beep() = 0;
+
+  virtual std::string CurrentFolder() = 0;
+  // false when the folder cannot be made current.
+  virtual bool SetCurrentFolder(const std::string& path) = 0;
+
+  virtual LocalTime Now() = 0;
+  // Names in the user's language: weekday 1 Monday .. 7 Sunday, month 1..12.
+  virtual std::string WeekdayName(int weekday) = 0;
+  virtual std::string MonthName(int month) = 0;
+  // The date and time in the user's short regional forms.
+  virtual std::string ShortDateTime(const LocalTime& time) = 0;
+
+  // Ends the process at once.
+  [[noreturn]] virtual void ExitProcess(int code) = 0;
+};
+
+}  // namespace orvelle::platform

@@ -1,0 +1,69 @@
+#include "settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+#include "text_file.h"
+
+namespace orvelle {
+namespace {
+
+using testing::TempFolder;
+
+TEST(ReadSettingsFile, AMissingFileIsCreatedEmptyAndCountsAsAbsent) {
+  TempFolder dir;
+  const SettingsFile file = ReadSettingsFile(dir.File("OrvelleE.ini"));
+  EXPECT_TRUE(file.absent);
+  EXPECT_TRUE(PathExists(dir.File("OrvelleE.ini")));
+  EXPECT_EQ(TempFolder::Read(dir.File("OrvelleE.ini")), "");
+}
+
+TEST(ReadSettingsFile, TenBytesOrLessCountAsAbsent) {
+  TempFolder dir;
+  EXPECT_TRUE(ReadSettingsFile(dir.Write("ten.ini", "2\r\nC:\\T.ex")).absent);
+  EXPECT_FALSE(ReadSettingsFile(dir.Write("eleven.ini", "2\r\nC:\\T.exe")).absent);
+}
+
+TEST(ReadSettingsFile, MissingLinesAreEmpty) {
+  TempFolder dir;
+  const SettingsFile file = ReadSettingsFile(dir.Write("three.ini", "2\r\nC:\\TTools\\ttools.exe\r\nc: [SYSTEM]\r\n"));
+  EXPECT_EQ(file.lines[kLastTabLine], "2");
+  EXPECT_EQ(file.lines[kDriveLine], "c: [SYSTEM]");
+  EXPECT_EQ(file.lines[kAircraftDirLine], "");
+  EXPECT_EQ(file.lines[kShowHelpLine], "");
+}
+
+TEST(ShowAddAirportHelpFromLine, TrueInAnyCaseOrEmpty) {
+  const struct {
+    const char* line;
+    bool show;
+  } cases[] = {{"True", true}, {"TRUE", true}, {"", true}, {"FALSE", false}, {"false", false}, {"yes", false}};
+  for (const auto& c : cases) EXPECT_EQ(ShowAddAirportHelpFromLine(c.line), c.show) << c.line;
+}
+
+TEST(MentionsAircraftFolder, AnyOfTheThreeFolderNames) {
+  const struct {
+    const char* path;
+    bool applies;
+  } cases[] = {{"C:\\FS9\\Aircraft", true}, {"C:\\FSX\\SimObjects\\Airplanes", true},
+               {"D:\\Sim\\ROTORCRAFT", true}, {"C:\\FS9", false}, {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(MentionsAircraftFolder(c.path), c.applies) << c.path;
+}
+
+TEST(WriteSettingsFile, SixLinesWithCrLf) {
+  TempFolder dir;
+  const std::string path = dir.Write("OrvelleE.ini", "old contents that go away\r\n");
+  WriteSettingsFile(path, {"2", "C:\\TTools\\ttools.exe", "c: [SYSTEM]", "C:\\FS9\\Aircraft", "", "True"});
+  EXPECT_EQ(TempFolder::Read(path), "2\r\nC:\\TTools\\ttools.exe\r\nc: [SYSTEM]\r\nC:\\FS9\\Aircraft\r\n\r\nTrue\r\n");
+}
+
+TEST(SettingsHelpers, TToolsFolderAndShortenedPaths) {
+  EXPECT_EQ(TToolsDirOf("C:\\TTools\\ttools.exe"), "C:\\TTools\\");
+  EXPECT_EQ(TToolsDirOf("C:\\x"), "");
+  EXPECT_EQ(ShortenedPath("C:\\short.txt", 50), "C:\\short.txt");
+  const std::string longPath = "C:\\" + std::string(48, 'a');  // 51 characters
+  EXPECT_EQ(ShortenedPath(longPath, 50), "..." + longPath.substr(1));
+}
+
+}  // namespace
+}  // namespace orvelle

@@ -1,0 +1,46 @@
+#include "temp_folder.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+namespace orvelle::testing {
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+  static std::atomic<int> counter{0};
+  const fs::path base = fs::temp_directory_path() / "orvelle-tests";
+  fs::path made;
+  do {
+    made = base / (std::to_string(std::hash<std::string>{}(fs::current_path().string()) % 100000) + "-" +
+                   std::to_string(counter++) + "-" + std::to_string(std::rand()));
+  } while (fs::exists(made));
+  fs::create_directories(made);
+  path_ = made.string();
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(path_, ec);
+}
+
+std::string TempFolder::folder() const { return path_ + static_cast<char>(fs::path::preferred_separator); }
+
+std::string TempFolder::File(const std::string& name) const { return (fs::path(path_) / name).string(); }
+
+std::string TempFolder::Write(const std::string& name, const std::string& bytes) const {
+  const std::string file = File(name);
+  fs::create_directories(fs::path(file).parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+  return file;
+}
+
+std::string TempFolder::Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace orvelle::testing
