@@ -127,6 +127,11 @@ std::string ResolveNameIgnoringCase(const std::string& dir, const std::string& n
   return exact;
 }
 
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(fs::path(path), ec);
+}
+
 bool IsDirectory(const std::string& path) {
   std::error_code ec;
   return !path.empty() && fs::is_directory(fs::path(path), ec);

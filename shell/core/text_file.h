@@ -31,6 +31,7 @@ bool PathExists(const std::string& path);
 // (the exact name first); dir joined to name when there is none.
 std::string ResolveNameIgnoringCase(const std::string& dir, const std::string& name);
 bool IsDirectory(const std::string& path);
+bool IsFile(const std::string& path);
 
 // Length in bytes; the file is created empty when it is missing (as opening for append does).
 long long LengthCreatingFile(const std::string& path);

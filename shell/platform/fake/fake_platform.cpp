@@ -10,15 +10,16 @@ namespace orvelle::platform::fake {
 namespace {
 std::string Folded(const std::string& text) { return orvelle::ToLower(text); }
 
-class FinishedProcess : public RunningProcess {
+class ScriptedProcess : public RunningProcess {
  public:
-  explicit FinishedProcess(int code) : code_(code) {}
-  bool StillActive() override { return false; }
-  int ExitCode() override { return code_; }
-  bool WaitFor(int) override { return true; }
+  ScriptedProcess(int code, int activePolls) : code_(code), activePolls_(activePolls) {}
+  bool StillActive() override { return activePolls_-- > 0; }
+  int ExitCode() override { return activePolls_ > 0 ? 259 : code_; }
+  bool WaitFor(int) override { return activePolls_ <= 0; }
 
  private:
   int code_;
+  int activePolls_;
 };
 }  // namespace
 
@@ -72,7 +73,7 @@ std::unique_ptr<RunningProcess> FakeProcesses::Start(const std::vector<std::stri
   }
   started.push_back({programAndArguments, style, true});
   if (whileRunning) whileRunning(programAndArguments);
-  return std::make_unique<FinishedProcess>(exitCode);
+  return std::make_unique<ScriptedProcess>(exitCode, activePolls);
 }
 
 bool FakeProcesses::StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) {
@@ -94,6 +95,15 @@ std::uintptr_t FakeShell::FindWindowByCaption(const std::string& caption) {
 }
 
 void FakeShell::ActivateWindow(std::uintptr_t window) { activated.push_back(window); }
+
+LocalTime FakeSystem::Now() {
+  const LocalTime reading = now;
+  long seconds = (now.hour * 3600L + now.minute * 60L + now.second + secondsPerReading) % 86400;
+  now.hour = static_cast<int>(seconds / 3600);
+  now.minute = static_cast<int>(seconds / 60 % 60);
+  now.second = static_cast<int>(seconds % 60);
+  return reading;
+}
 
 bool FakeSystem::SetCurrentFolder(const std::string& path) {
   currentFolder = path;

@@ -52,6 +52,8 @@ class FakeProcesses : public Processes {
   // Runs while the started program "runs" (a user editing the file in the editor, say).
   std::function<void(const std::vector<std::string>&)> whileRunning;
   int exitCode = 0;
+  // How many times a started program still reports itself running before it ends.
+  int activePolls = 0;
 };
 
 class FakeShell : public Shell {
@@ -79,7 +81,7 @@ class FakeSystem : public System {
   void Beep() override { ++beeps; }
   std::string CurrentFolder() override { return currentFolder; }
   bool SetCurrentFolder(const std::string& path) override;
-  LocalTime Now() override { return now; }
+  LocalTime Now() override;
   std::string WeekdayName(int weekday) override;
   std::string MonthName(int month) override;
   std::string ShortDateTime(const LocalTime& time) override;
@@ -91,6 +93,8 @@ class FakeSystem : public System {
   int beeps = 0;
   std::string currentFolder;
   LocalTime now{2026, 12, 17, 4, 14, 3, 22};
+  // Moves the clock on each time it is read (a test's passing time).
+  int secondsPerReading = 0;
   std::vector<int> exits;
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+// Starting outside programs: Notepad, TTools, help pages, the sibling program.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+namespace orvelle {
+
+// Seconds since midnight at which a wait started at start with timeOut seconds ends,
+// and whether it ends only after midnight.
+struct WaitDeadline {
+  long end = 0;
+  bool crossesMidnight = false;
+};
+WaitDeadline DeadlineOf(long start, long timeOutSeconds);
+// The time of day past the deadline (for a wait across midnight, also earlier than start).
+bool DeadlinePassed(const WaitDeadline& deadline, long start, long now);
+
+// A command line as a program and its arguments. The line is first taken whole as a
+// program ("C:\Program Files\TTools\TTools.exe"); else a quoted or first word is the program
+// and the rest of the line one argument, so "NOTEPAD.EXE C:\My Files\a.txt" opens that file.
+std::vector<std::string> SplitCommandLine(const std::string& commandLine);
+
+// Starts ExeFullPath and waits until it ends (or TimeOutValue seconds pass; 0 waits without
+// limit), running pumpEvents all the while so the window keeps working. False when the
+// program could not be started ("Error Handled. See log.").
+bool Shellandwait(platform::Platform& platform, const std::string& ExeFullPath, long TimeOutValue,
+                  platform::WindowStyle WindowStyle, const std::function<void()>& pumpEvents);
+
+// Makes folder the current folder, then opens target with its default program.
+void OpenDocument(platform::Platform& platform, const std::string& target, const std::string& folder);
+
+}  // namespace orvelle
