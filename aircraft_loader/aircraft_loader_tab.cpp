@@ -1,53 +1,543 @@
 #include "aircraft_loader_tab.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
+#include "add_aircraft.h"
+#include "aircraft_scan.h"
+#include "aircraft_text_file.h"
 #include "ansi_text.h"
+#include "config_editor/config_editor_tab.h"
 #include "control_style.h"
+#include "drive_text.h"
 #include "file_probes.h"
+#include "find_available_ai.h"
+#include "folder_list_box.h"
+#include "link_label.h"
 #include "main_window.h"
+#include "outside_programs.h"
 #include "settings_file.h"
+#include "text_file.h"
+#include "text_file_backup.h"
+#include "trace_log.h"
 
 namespace orvelle {
 
+using platform::Answer;
 using platform::FromAnsi;
+using platform::MessageIcon;
+using platform::ToAnsi;
+
+namespace {
+const char* const kAvailableToolTip = " This list displays all Aircraft available for use as AI Aircraft ";
+const char* const kExistingToolTip = " This list displays all AI Aircraft presently in use ";
+const char* const kAskForTextFile = "Please select an Aircraft Text File";
+const char* const kTextFileFilter = "Aircraft Text Files (aircraft*.txt)|aircraft*.txt|";
+
+void PaintListColours(QWidget* list) {
+  list->setStyleSheet("background-color: black; color: rgb(0, 255, 0);");
+}
+
+// A path ending in one of the aircraft folder kinds (compared in lower case).
+bool IsAircraftFolder(const std::string& path) {
+  const std::string lower = ToLower(path);
+  auto endsWith = [&](const std::string& kind) {
+    return lower.size() >= kind.size() && lower.compare(lower.size() - kind.size(), kind.size(), kind) == 0;
+  };
+  return endsWith("aircraft") || endsWith("airplanes") || endsWith("rotorcraft");
+}
+
+void PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
+}  // namespace
 
 AircraftLoaderTab::AircraftLoaderTab(frmOrvelleEditor& window) : window_(window) {
+  BuildControls();
+  BuildLayout();
+
+  connect(Tab0List2, &QListWidget::itemChanged, this, [this] { AvailableListClick(); });
+  connect(Tab0List2, &QListWidget::currentRowChanged, this, [this] { AvailableListClick(); });
+  connect(optAll, &QRadioButton::clicked, this, [this] { SelectAll(true); });
+  connect(optClear, &QRadioButton::clicked, this, [this] { SelectAll(false); });
+  connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEditClick(); });
+  connect(Tab0List3, &QListWidget::itemDoubleClicked, this, [this] { cmdEditClick(); });
+  connect(cmdTtools, &QPushButton::clicked, this, [this] { cmdTtoolsClick(); });
+  connect(cmdAddAI, &QPushButton::clicked, this, [this] { cmdAddAIClick(); });
+  connect(cmdBrowseFSPath, &QPushButton::clicked, this, [this] { cmdBrowseFSPathClick(); });
+  connect(Drive1, &QComboBox::activated, this, [this] { Drive1Change(); });
+  connect(Dir1, &FolderListBox::pathChanged, this, [this] { Dir1Change(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
+  connect(cmdBrowseText, &QPushButton::clicked, this, [this] { cmdBrowseTextClick(); });
+  connect(cmdQuit, &QPushButton::clicked, this, [this] { window_.QuitFromPage(0); });
+  connect(Tab0Help, &LinkLabel::clicked, this, [this] {
+    OpenDocument(window_.services(), JoinPath(JoinPath(window_.state().OrvelleEDir, "Docs"), "Fenwright.htm"),
+                 window_.state().OrvelleEDir);
+  });
+}
+
+void AircraftLoaderTab::BuildControls() {
+  frmLeveler = Named<QFrame>("frmLeveler");
+  Frame1 = Named<QGroupBox>("Frame1", "Simulator:");
+  Frame1->setToolTip(" Select Flight Simulator version ");
+  opt2002 = Named<QRadioButton>("opt2002", "FS2002");
+  opt2002->setToolTip("  Select Flight Simulator 2002 ");
+  opt2004 = Named<QRadioButton>("opt2004", "FS9 (2004)");
+  opt2004->setToolTip(" Select Flight Simulator FS9 ");
+  opt2004->setChecked(true);
+  auto* simulators = new QHBoxLayout(Frame1);
+  simulators->addWidget(opt2002);
+  simulators->addWidget(opt2004);
+  Frame1->setVisible(false);
+
   Label7 = Named<QLabel>("Label7", "Flight Simulator Aircraft Directory:");
   lblFSPath = Named<QLabel>("lblFSPath");
   lblFSPath->setToolTip(" Path to your Flight Simulator Aircraft directory ");
   cmdBrowseFSPath = Named<QPushButton>("cmdBrowseFSPath", "Browse");
   cmdBrowseFSPath->setToolTip(" Browse to locate the Flight Simulator directory ");
+  cmdBrowseFSPath->setAccessibleName("Browse for the Flight Simulator Aircraft Directory");
   Label8 = Named<QLabel>("Label8", "Aircraft Text File to Edit:");
   lblAircraftTextFile = Named<QLabel>("lblAircraftTextFile", "Please select an Aircraft Text File --->");
   lblAircraftTextFile->setToolTip(" Path to your AI Aircraft Text file  ");
   SetHighlighted(lblAircraftTextFile, true);
   cmdBrowseText = Named<QPushButton>("cmdBrowseText", "Browse");
   cmdBrowseText->setToolTip(" Browse to locate the Aircraft text file ");
+  cmdBrowseText->setAccessibleName("Browse for the Aircraft Text File to Edit");
+  Tab0Help = new LinkLabel("Help", " Fenwright Help ");
+  Tab0Help->setObjectName("Tab0Help");
+  QPalette darkBlue = Tab0Help->palette();
+  darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  Tab0Help->setPalette(darkBlue);
+
+  Tab0Label1 = Named<QLabel>("Tab0Label1", "Available Aircraft:");
+  Tab0List2 = Named<QListWidget>("Tab0List2");
+  Tab0List2->setToolTip(kAvailableToolTip);
+  Tab0List2->setAccessibleName("Available Aircraft");
+  PaintListColours(Tab0List2);
+  Tab0Label2 = Named<QLabel>("Tab0Label2", "Existing AI Aircraft:");
+  Tab0List3 = Named<QListWidget>("Tab0List3");
+  Tab0List3->setToolTip(kExistingToolTip);
+  Tab0List3->setAccessibleName("Existing AI Aircraft");
+  PaintListColours(Tab0List3);
+
+  frmDriveDialog = Named<QGroupBox>("frmDriveDialog", " Aircraft Directory: ");
+  Drive1 = Named<QComboBox>("Drive1");
+  Drive1->setAccessibleName("Drive");
+  PaintListColours(Drive1);
+  for (const std::string& drive : window_.services().system.Drives()) Drive1->addItem(FromAnsi(drive));
+  Dir1 = new FolderListBox;
+  Dir1->setObjectName("Dir1");
+  Dir1->setToolTip(" DoubleClick to Select Directory ");
+  Dir1->setAccessibleName("Aircraft Directory");
+  PaintListColours(Dir1);
+  Command1 = Named<QPushButton>("Command1", "Close");
+  auto* dialog = new QVBoxLayout(frmDriveDialog);
+  dialog->addWidget(Drive1);
+  dialog->addWidget(Dir1, 1);
+  dialog->addWidget(Command1, 0, Qt::AlignRight);
+  frmDriveDialog->setVisible(false);
+
+  Tab0Label9 = Named<QLabel>("Tab0Label9", "Working...");
+  QFont large = Tab0Label9->font();
+  large.setPointSizeF(large.pointSizeF() * 2);
+  Tab0Label9->setFont(large);
+  SetHighlighted(Tab0Label9, true);
+  Tab0Label9->setAlignment(Qt::AlignCenter);
+  Tab0Label9->setVisible(false);
+  ProgressBar1 = Named<QProgressBar>("ProgressBar1");
+  ProgressBar1->setVisible(false);
+
+  Tab0Label5 = Named<QLabel>("Tab0Label5", "Fenwright");
+  Tab0Label6 = Named<QLabel>("Tab0Label6", "FS2004");
+  for (QLabel* title : {Tab0Label5, Tab0Label6}) {
+    title->setAlignment(Qt::AlignCenter);
+    QPalette blue = title->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    title->setPalette(blue);
+  }
+  QFont titleFont = Tab0Label5->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
+  titleFont.setBold(true);
+  Tab0Label5->setFont(titleFont);
+
+  optFrame = Named<QGroupBox>("optFrame");
+  optAll = Named<QRadioButton>("optAll", "Select All");
+  optClear = Named<QRadioButton>("optClear", "Clear All");
+  auto* options = new QVBoxLayout(optFrame);
+  options->addWidget(optAll);
+  options->addWidget(optClear);
+  optFrame->setEnabled(false);
+  optAll->setEnabled(false);
+  optClear->setEnabled(false);
+
+  cmdEdit = Named<QPushButton>("cmdEdit", "Edit AIrcraft.txt");
+  cmdEdit->setToolTip(" Click to edit the Aircraft List with Notepad ");
+  cmdAddAI = Named<QPushButton>("cmdAddAI", "Add Aircraft");
+  cmdAddAI->setToolTip(" Click here to add selected Aircraft to the Aircraft text file ");
   cmdTtools = Named<QPushButton>("cmdTtools", "Run TTools");
   cmdTtools->setToolTip(" Click to Load TTools ");
-  cmdTtools->setEnabled(false);
   cmdQuit = Named<QPushButton>("cmdQuit", "Quit");
-
-  auto* layout = new QGridLayout(this);
-  layout->addWidget(Label7, 0, 0);
-  layout->addWidget(lblFSPath, 0, 1);
-  layout->addWidget(cmdBrowseFSPath, 0, 2);
-  layout->addWidget(Label8, 1, 0);
-  layout->addWidget(lblAircraftTextFile, 1, 1);
-  layout->addWidget(cmdBrowseText, 1, 2);
-  layout->setRowStretch(2, 1);
-  layout->addWidget(cmdTtools, 3, 1, Qt::AlignRight);
-  layout->addWidget(cmdQuit, 3, 2);
-  layout->setColumnStretch(1, 1);
-
-  connect(cmdQuit, &QPushButton::clicked, this, [this] { window_.QuitFromPage(0); });
+  for (QPushButton* button : {cmdEdit, cmdAddAI, cmdTtools}) button->setEnabled(false);
 }
 
-void AircraftLoaderTab::ShowSavedAircraftFolder(const std::string& folder) {
+void AircraftLoaderTab::BuildLayout() {
+  auto* choice = new QGridLayout(frmLeveler);
+  choice->setContentsMargins(0, 0, 0, 0);
+  choice->addWidget(Label7, 0, 0);
+  choice->addWidget(lblFSPath, 0, 1);
+  choice->addWidget(cmdBrowseFSPath, 0, 2);
+  choice->addWidget(Label8, 1, 0);
+  choice->addWidget(lblAircraftTextFile, 1, 1);
+  choice->addWidget(cmdBrowseText, 1, 2);
+  choice->addWidget(Frame1, 0, 3, 2, 1);
+  choice->setColumnStretch(1, 1);
+  lblFSPath->setMinimumWidth(10);
+  lblAircraftTextFile->setMinimumWidth(10);
+
+  auto* page = new QGridLayout(this);
+  page->addWidget(Tab0Help, 0, 1, Qt::AlignRight);
+  page->addWidget(frmLeveler, 1, 0, 1, 2);
+  page->addWidget(Tab0Label1, 2, 0);
+  page->addWidget(Tab0Label2, 2, 1);
+  page->addWidget(Tab0List2, 3, 0);
+  page->addWidget(frmDriveDialog, 3, 0);
+  page->addWidget(Tab0List3, 3, 1);
+  auto* working = new QVBoxLayout;
+  working->addStretch(1);
+  working->addWidget(Tab0Label9);
+  working->addWidget(ProgressBar1);
+  working->addStretch(1);
+  page->addLayout(working, 2, 0, 2, 2);
+  page->setRowStretch(3, 1);
+  page->setColumnStretch(0, 1);
+  page->setColumnStretch(1, 1);
+
+  auto* titles = new QVBoxLayout;
+  titles->addWidget(Tab0Label5);
+  titles->addWidget(Tab0Label6);
+  auto* buttons = new QGridLayout;
+  buttons->addWidget(cmdEdit, 0, 0);
+  buttons->addWidget(cmdAddAI, 0, 1);
+  buttons->addWidget(cmdTtools, 1, 0);
+  buttons->addWidget(cmdQuit, 1, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addLayout(titles);
+  bottom->addStretch(1);
+  bottom->addWidget(optFrame);
+  bottom->addLayout(buttons);
+  page->addLayout(bottom, 4, 0, 1, 2);
+}
+
+void AircraftLoaderTab::ShowWorkingDisplay(bool working) {
+  for (QWidget* shown : {static_cast<QWidget*>(Tab0List2), static_cast<QWidget*>(Tab0List3),
+                         static_cast<QWidget*>(Tab0Label1), static_cast<QWidget*>(Tab0Label2)}) {
+    shown->setVisible(!working);
+  }
+  if (working) frmDriveDialog->setVisible(false);
+  Tab0Label9->setVisible(working);
+  ProgressBar1->setVisible(working);
+}
+
+void AircraftLoaderTab::ShowFolderDialog(bool open) {
+  Tab0List2->setVisible(!open);
+  frmDriveDialog->setVisible(open);
+}
+
+void AircraftLoaderTab::ResetToolTips() {
+  Tab0List2->setToolTip(kAvailableToolTip);
+  Tab0List3->setToolTip(kExistingToolTip);
+}
+
+void AircraftLoaderTab::ClearLists() {
+  Tab0List2->clear();
+  Tab0List3->clear();
+  cmdAddAI->setEnabled(false);
+  AircraftCount = 0;
+  Tab0Label1->setText("Available Aircraft: ");
+  Tab0Label2->setText("Existing AI Aircraft: ");
+  ResetToolTips();
+}
+
+void AircraftLoaderTab::FillAvailable(const std::vector<std::string>& entries) {
+  const QSignalBlocker quiet(Tab0List2);
+  Tab0List2->setUpdatesEnabled(false);
+  Tab0List2->clear();
+  for (const std::string& entry : entries) {
+    auto* item = new QListWidgetItem(FromAnsi(entry));
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    Tab0List2->addItem(item);
+  }
+  Tab0List2->setUpdatesEnabled(true);
+}
+
+void AircraftLoaderTab::LoadList() {
+  WindowState& state = window_.state();
+  try {
+    state.TraceMsg = StarPadded("***LoadList Function Started");
+    window_.WriteToLog();
+    SearchActive = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Tab0List2->clear();
+    Tab0List3->clear();
+    AircraftCount = 0;
+    Tab0Label1->setText("Available Aircraft: ");
+    Tab0Label2->setText("Existing AI Aircraft: ");
+    ShowWorkingDisplay(true);
+    window_.repaint();
+
+    state.ErrMsg = "Open " + state.AircraftTextDir;
+    state.TraceMsg = state.ErrMsg;
+    window_.WriteToLog();
+    const ExistingAircraft existing = ReadAircraftTextFile(state.AircraftTextDir, Number, state.ErrMsg);
+    AircraftCount = existing.AircraftCount;
+    Number = existing.Number;
+    AircraftFileName = AircraftFileNameOf(state.AircraftTextDir);
+    QStringList existingLines;
+    for (const std::string& line : existing.lines) existingLines << FromAnsi(line);
+    Tab0List3->addItems(existingLines);
+    Tab0Label2->setText(FromAnsi("Existing AI Aircraft in " + AircraftFileName + ": " + std::to_string(AircraftCount)));
+
+    ScanCallbacks callbacks;
+    callbacks.progress = [this](int k, int count) {
+      ProgressBar1->setMaximum(count);
+      ProgressBar1->setValue(k);
+    };
+    callbacks.cfgFileError = [this](const AppError& error, const std::string& errMsg) {
+      window_.state().ErrMsg = errMsg;
+      window_.ReportError(error, "Cfg File Error");
+    };
+    std::vector<std::string> available = ScanAircraftFolder(Dir1->path(), state.ErrMsg, callbacks);
+    state.ErrMsg = "Find Available AI";
+    FindAvailableAI(available, existing.lines);
+    FillAvailable(available);
+    if (Tab0List3->count() > 0) Tab0List3->setCurrentRow(0);
+    if (Tab0List2->count() > 0) Tab0List2->setCurrentRow(0);
+    SearchActive = false;
+
+    ShowWorkingDisplay(false);
+    if (Tab0List2->count() > 0) {
+      for (QWidget* control : {static_cast<QWidget*>(optFrame), static_cast<QWidget*>(optAll),
+                               static_cast<QWidget*>(optClear)}) {
+        control->setEnabled(true);
+      }
+      // Neither option stays selected: an exclusive group cannot be emptied otherwise.
+      optAll->setAutoExclusive(false);
+      optClear->setAutoExclusive(false);
+      optAll->setChecked(false);
+      optClear->setChecked(false);
+      optAll->setAutoExclusive(true);
+      optClear->setAutoExclusive(true);
+    }
+    QApplication::restoreOverrideCursor();
+    Tab0Label1->setText(QString::fromStdString("Available Aircraft: " + SignedNumberText(Tab0List2->count())));
+    Tab0List2->setToolTip(" Check the Aircraft you with to add to the Aircraft text file ");
+    Tab0List3->setToolTip(" Double Click to edit the Aircraft text file ");
+    cmdEdit->setEnabled(Tab0List3->count() > 0);
+    state.TraceMsg = StarPadded("***LoadList Function Completed");
+    window_.WriteToLog();
+  } catch (const AppError& error) {
+    window_.ReportError(error, "LoadList Error");
+    if (error.number() == err::kFileNotFound) {
+      state.AircraftTextDir.clear();
+      lblAircraftTextFile->setText(kAskForTextFile);
+      SetHighlighted(lblAircraftTextFile, true);
+    }
+    // Whatever failed, the page stays usable.
+    ShowWorkingDisplay(false);
+    SearchActive = false;
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  }
+}
+
+std::vector<std::string> AircraftLoaderTab::TickedEntries() const {
+  std::vector<std::string> ticked;
+  for (int i = 0; i < Tab0List2->count(); ++i) {
+    if (Tab0List2->item(i)->checkState() == Qt::Checked) ticked.push_back(ToAnsi(Tab0List2->item(i)->text()));
+  }
+  return ticked;
+}
+
+void AircraftLoaderTab::AvailableListClick() {
+  if (SearchActive) return;
+  std::size_t ticked = 0;
+  for (int i = 0; i < Tab0List2->count(); ++i) ticked += Tab0List2->item(i)->checkState() == Qt::Checked;
+  QListWidgetItem* current = Tab0List2->currentItem();
+  const bool special = current && current->text() == FromAnsi(std::string(kAllAvailableUsed));
+  if (current && !special && ticked > 0) {
+    cmdAddAI->setEnabled(true);
+    cmdAddAI->setFocus();
+  } else {
+    cmdAddAI->setEnabled(false);
+  }
+}
+
+void AircraftLoaderTab::SelectAll(bool tick) {
+  ShowWorkingDisplay(true);
+  window_.repaint();
+  ProgressBar1->setMaximum(Tab0List2->count());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  {
+    const QSignalBlocker quiet(Tab0List2);
+    for (int i = 0; i < Tab0List2->count(); ++i) {
+      Tab0List2->item(i)->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
+      ProgressBar1->setValue(i);
+    }
+  }
+  ShowWorkingDisplay(false);
+  QApplication::restoreOverrideCursor();
+  if (Tab0List2->count() > 0) {
+    const QSignalBlocker quiet(Tab0List2);
+    Tab0List2->setCurrentRow(0);
+  }
+  if (Tab0List2->count() > 0) AvailableListClick();
+}
+
+void AircraftLoaderTab::cmdEditClick() {
+  WindowState& state = window_.state();
+  state.ErrMsg = "Command Edit Shelling Notepad";
+  Shellandwait(window_.services(), "NOTEPAD.EXE " + state.AircraftTextDir, 0, platform::WindowStyle::NormalFocus,
+               PumpEvents);
+  state.msg = "Have you made changes to the " + state.AircraftTextDir + " file? ";
+  const Answer answer = window_.services().dialogs.ShowMessage(
+      platform::Question(state.msg, "Edit Aircraft Text File", MessageIcon::Information));
+  if (answer == Answer::Yes) LoadList();
+}
+
+void AircraftLoaderTab::cmdTtoolsClick() {
+  Shellandwait(window_.services(), window_.state().DestPath, 0, platform::WindowStyle::NormalFocus, PumpEvents);
+}
+
+void AircraftLoaderTab::cmdAddAIClick() {
+  WindowState& state = window_.state();
+  try {
+    DoBackup(state.AircraftTextDir, state.ErrMsg);
+  } catch (const AppError& error) {
+    window_.ReportError(error, "Backup Error");
+  }
+  try {
+    const platform::LocalTime now = window_.services().system.Now();
+    const DateStamp stamp{window_.services().system.WeekdayName(now.weekday),
+                          window_.services().system.MonthName(now.month),
+                          now.day,
+                          now.year,
+                          now.hour,
+                          now.minute,
+                          now.second};
+    Number = AddAircraftEntries(TickedEntries(), state.AircraftTextDir, Number, stamp, state.ErrMsg);
+  } catch (const AppError& error) {
+    state.msg = state.ErrMsg + "\r" + SignedNumberText(error.number()) + " " + error.description();
+    window_.services().dialogs.ShowMessage(platform::Notice(state.msg, "Add AI Error", MessageIcon::Critical));
+    window_.services().system.ExitProcess(1);
+  }
+  state.AircraftFileCreated = true;
+  state.msg = "All Done!  AI Aircraft Added";
+  window_.services().dialogs.ShowMessage(platform::Notice(state.msg, "Add AI", MessageIcon::Information));
+  ClearLists();
+  LoadList();
+  if (state.AddAircraftFlag) {
+    window_.ReturnNewSetAircraftFile();
+  } else {
+    cmdQuit->setFocus();
+  }
+}
+
+void AircraftLoaderTab::ShowAircraftFolder(const std::string& folder) {
   lblFSPath->setText(FromAnsi(folder));
+  Dir1->setPath(folder);
+}
+
+void AircraftLoaderTab::cmdBrowseFSPathClick() { ShowFolderDialog(true); }
+
+void AircraftLoaderTab::Drive1Change() {
+  try {
+    Dir1->setPath(DriveRoot(ToAnsi(Drive1->currentText())));
+  } catch (const AppError&) {
+    // A drive that is not ready: say so and stay where the folder list is.
+    window_.services().dialogs.ShowMessage(
+        platform::Notice(ErrorLine(AppError(err::kDiskNotReady, ErrorDescription(err::kDiskNotReady))),
+                         "Directory Select Error", MessageIcon::Exclamation));
+  }
+}
+
+void AircraftLoaderTab::AskForTextFile() {
+  lblAircraftTextFile->setText(kAskForTextFile);
+  SetHighlighted(lblAircraftTextFile, true);
+}
+
+void AircraftLoaderTab::Dir1Change() {
+  WindowState& state = window_.state();
+  const std::string folder = Dir1->path();
+  if (!IsAircraftFolder(folder)) {
+    Tab0List2->setVisible(false);
+    frmDriveDialog->setVisible(true);
+    return;
+  }
+  AskForTextFile();
+  ClearLists();
+  cmdTtools->setEnabled(false);
+  cmdEdit->setEnabled(false);
+  const std::string lower = ToLower(folder);
+  state.FSX = lower.size() >= 9 && lower.compare(lower.size() - 9, 9, "airplanes") == 0;
+  state.FSX_R = lower.size() >= 10 && lower.compare(lower.size() - 10, 10, "rotorcraft") == 0;
+  try {
+    lblFSPath->setText(FromAnsi(folder));
+    window_.page3().SetAircraftFolder(folder);
+    window_.page3().SelectFirstAircraft();
+    lblFSPath->setText(FromAnsi(folder));
+    ShowFolderDialog(false);
+  } catch (const AppError& error) {
+    window_.services().dialogs.ShowMessage(
+        platform::Notice(ErrorLine(error), "Directory Select Error", MessageIcon::Exclamation));
+  }
+}
+
+void AircraftLoaderTab::Command1Click() {
+  WindowState& state = window_.state();
+  if (!IsAircraftFolder(Dir1->path())) {
+    lblFSPath->clear();
+    state.msg = "Please select the Flight Simulator Directory!";
+    window_.services().dialogs.ShowMessage(
+        platform::Notice(state.msg, "FlightSim Directory Error", MessageIcon::Exclamation));
+    ClearLists();
+    cmdEdit->setEnabled(false);
+  } else {
+    lblFSPath->setText(FromAnsi(Dir1->path()));
+  }
+  ShowFolderDialog(false);
+}
+
+void AircraftLoaderTab::cmdBrowseTextClick() {
+  WindowState& state = window_.state();
+  platform::OpenFileSpec dialog;
+  dialog.filter = kTextFileFilter;
+  dialog.filterIndex = 1;
+  const std::string chosen = window_.services().dialogs.OpenFile(dialog);
+  lblAircraftTextFile->setText(FromAnsi(ShortenedPath(chosen, 50)));
+  state.AircraftTextDir = chosen;
+  SetNormalLook(lblAircraftTextFile);
+  if (chosen.empty()) {
+    state.msg = "Please select an Aircraft Text file to edit!";
+    window_.services().dialogs.ShowMessage(
+        platform::Notice(state.msg, "FlightSim Directory Error", MessageIcon::Exclamation));
+    AskForTextFile();
+    ClearLists();
+    cmdTtools->setEnabled(false);
+    cmdEdit->setEnabled(false);
+    return;
+  }
+  if (lblFSPath->text().isEmpty()) return;
+  ClearLists();
+  LoadList();
+  cmdTtools->setEnabled(CheckFileExists(state.AircraftTextDir, state.DestPath));
+  window_.repaint();
 }
 
 void AircraftLoaderTab::ShowSavedTextFile(const std::string& path) {
@@ -58,6 +548,8 @@ void AircraftLoaderTab::ShowSavedTextFile(const std::string& path) {
 void AircraftLoaderTab::LoadSavedChoice() {
   if (lblAircraftTextFile->text().isEmpty() || lblFSPath->text().isEmpty()) return;
   SetNormalLook(lblAircraftTextFile);
+  ClearLists();
+  LoadList();
   cmdTtools->setEnabled(CheckFileExists(window_.state().AircraftTextDir, window_.state().DestPath));
   window_.repaint();
 }

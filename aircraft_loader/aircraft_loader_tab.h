@@ -1,14 +1,24 @@
 #pragma once
 // Page 0, " Load AI Aircraft": extends an AI aircraft text file with installed aircraft.
 #include <QWidget>
+#include <cstdint>
 #include <string>
 
+class QComboBox;
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
 class QPushButton;
+class QRadioButton;
 
 namespace orvelle {
 
 class frmOrvelleEditor;
+class FolderListBox;
+class LinkLabel;
 
 class AircraftLoaderTab : public QWidget {
   Q_OBJECT
@@ -16,23 +26,79 @@ class AircraftLoaderTab : public QWidget {
  public:
   explicit AircraftLoaderTab(frmOrvelleEditor& window);
 
-  // Start-up with a saved aircraft folder: lblFSPath shows it and the folder lists follow.
-  void ShowSavedAircraftFolder(const std::string& folder);
+  // Empties both lists and resets their headings, tool tips and the add button.
+  void ClearLists();
+  // Rebuilds both lists from the text file and the aircraft folder; reports its own errors.
+  void LoadList();
+
+  // lblFSPath shows an aircraft folder and the folder list moves to it (error 76 when it is missing).
+  void ShowAircraftFolder(const std::string& folder);
   // Start-up with a saved text file: the label shows it, AircraftTextDir takes it.
   void ShowSavedTextFile(const std::string& path);
   // Start-up with both known: the page loads and "Run TTools" follows the file's folder.
   void LoadSavedChoice();
 
+  // Handlers, named after their controls.
+  void AvailableListClick();
+  void SelectAll(bool tick);
+  void cmdEditClick();
+  void cmdTtoolsClick();
+  void cmdAddAIClick();
+  void cmdBrowseFSPathClick();
+  void Drive1Change();
+  void Dir1Change();
+  void Command1Click();
+  void cmdBrowseTextClick();
+
+  // The available list's entries that are ticked, in list order.
+  std::vector<std::string> TickedEntries() const;
+
+  QFrame* frmLeveler = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QRadioButton* opt2002 = nullptr;
+  QRadioButton* opt2004 = nullptr;
   QLabel* Label7 = nullptr;
   QLabel* lblFSPath = nullptr;
   QPushButton* cmdBrowseFSPath = nullptr;
   QLabel* Label8 = nullptr;
   QLabel* lblAircraftTextFile = nullptr;
   QPushButton* cmdBrowseText = nullptr;
+  LinkLabel* Tab0Help = nullptr;
+  QLabel* Tab0Label1 = nullptr;
+  QListWidget* Tab0List2 = nullptr;
+  QLabel* Tab0Label2 = nullptr;
+  QListWidget* Tab0List3 = nullptr;
+  QGroupBox* frmDriveDialog = nullptr;
+  QComboBox* Drive1 = nullptr;
+  FolderListBox* Dir1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QLabel* Tab0Label9 = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Tab0Label5 = nullptr;
+  QLabel* Tab0Label6 = nullptr;
+  QGroupBox* optFrame = nullptr;
+  QRadioButton* optAll = nullptr;
+  QRadioButton* optClear = nullptr;
+  QPushButton* cmdEdit = nullptr;
+  QPushButton* cmdAddAI = nullptr;
   QPushButton* cmdTtools = nullptr;
   QPushButton* cmdQuit = nullptr;
 
+  // The page's own state.
+  std::string AircraftFileName;
+  std::int16_t AircraftCount = 0;
+  std::int16_t Number = 0;
+  bool SearchActive = false;
+
  private:
+  void BuildControls();
+  void BuildLayout();
+  void ShowWorkingDisplay(bool working);
+  void ShowFolderDialog(bool open);
+  void AskForTextFile();
+  void FillAvailable(const std::vector<std::string>& entries);
+  void ResetToolTips();
+
   frmOrvelleEditor& window_;
 };
 

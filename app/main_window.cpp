@@ -19,7 +19,10 @@
 #include "ansi_text.h"
 #include "config_editor/config_editor_tab.h"
 #include "control_style.h"
+#include "about_box.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
+#include "link_label.h"
+#include "splash_window.h"
 #include "settings_file.h"
 #include "text_file.h"
 #include "trace_log.h"
@@ -69,6 +72,19 @@ frmOrvelleEditor::frmOrvelleEditor(platform::Platform platform, QWidget* parent)
   column->setContentsMargins(4, 0, 4, 4);
   auto* topStrip = new QHBoxLayout;
   topStrip->addStretch(1);
+  lblHelp = new LinkLabel("Help", " Dovetrim Help ");
+  lblHelp->setObjectName("lblHelp");
+  lblAbout = new LinkLabel("About", " All About Me! ");
+  lblAbout->setObjectName("lblAbout");
+  lblTarnwick = new LinkLabel("Launch Tarnwick", " Click here to load Tarnwick ");
+  lblTarnwick->setObjectName("lblTarnwick");
+  lblTarnwick->setMinimumWidth(151);
+  lblTarnwick->setVisible(false);
+  for (QLabel* link : {static_cast<QLabel*>(lblHelp), static_cast<QLabel*>(lblAbout),
+                       static_cast<QLabel*>(lblTarnwick)}) {
+    topStrip->addWidget(link);
+  }
+  connect(lblAbout, &LinkLabel::clicked, this, [this] { ShowAbout(); });
   column->addLayout(topStrip);
 
   SSTab1 = new QTabWidget;
@@ -141,8 +157,17 @@ void frmOrvelleEditor::Load() {
   state_.AircraftFileCreated = false;
   state_.AirportFileCreated = false;
   ShowAddAirportHelp = true;
+  auto splash = std::make_unique<frmSplash>();
+  splash_ = splash.get();
+  splash_->show();
+  splash_->repaint();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   setWindowTitle(QString::fromStdString(MainWindowCaption()));
   state_.OrvelleEDir = ProgramFolder();
+  state_.ErrMsg = "CheckRegistry 1";
+  CheckRegistry();
+  state_.ErrMsg = "FindFSPath 1";
+  FindFSPath();
 
   // Nothing of the page texts below can fail short of the program itself; if it does, end quietly.
   try {
@@ -159,12 +184,15 @@ void frmOrvelleEditor::Load() {
   }
 
   RunStartupStep([this] { ResetTraceLog(TraceLogPath()); });
+
   mnuTrace->setChecked(false);
   state_.TraceOn = false;
 
   page3_->Tab3Label6->setText("Dovetrim");
   ReadSettings();
   page2_->UnlockSetName();
+  state_.ErrMsg = "CheckRegistry";
+  CheckRegistry();
 
   if (page3_->Tab3List3->count() == 0) {
     page3_->Tab3List3->addItem("<--- Please select your Flight Simulator Aircraft directory!");
@@ -175,6 +203,8 @@ void frmOrvelleEditor::Load() {
 
   show();
   repaint();
+  splash.reset();
+  splash_ = nullptr;
   QGuiApplication::restoreOverrideCursor();
   SSTab1->setVisible(true);
   RunStartupStep([this] { SelectPage(savedPage_.empty() ? 0 : PageNumberOf(savedPage_)); });
@@ -194,6 +224,7 @@ void frmOrvelleEditor::ReadSettings() {
   if (file.absent) {
     state_.ErrMsg = "Finding FSPath";
     ShowAddAirportHelp = true;
+    FindFSPath();
     return;
   }
   const SettingsLines& lines = file.lines;
@@ -209,7 +240,7 @@ void frmOrvelleEditor::ReadSettings() {
     RunStartupStep([&] {
       state_.ErrMsg = "Setting FS path to: " + aircraftDir;
       page3_->SetAircraftFolder(aircraftDir);
-      if (page0_->lblFSPath->text().isEmpty()) page0_->ShowSavedAircraftFolder(aircraftDir);
+      if (page0_->lblFSPath->text().isEmpty()) page0_->ShowAircraftFolder(aircraftDir);
     });
   }
   page0_->ShowSavedTextFile(lines[kAircraftTextLine]);
@@ -261,6 +292,11 @@ void frmOrvelleEditor::OnTraceToggled() {
   }
 }
 
+void frmOrvelleEditor::ShowAbout() {
+  frmAbout about(platform_, this);
+  about.exec();
+}
+
 void frmOrvelleEditor::QuitFromPage(int page) {
   state_.LastTab = std::to_string(page);
   SaveSettings();
@@ -271,6 +307,8 @@ bool frmOrvelleEditor::ReturnToNewSetIfAddingAirports() {
   SelectPage(2);
   return true;
 }
+
+void frmOrvelleEditor::ReturnNewSetAircraftFile() { SelectPage(2); }
 
 void frmOrvelleEditor::MenuQuit() {
   if (!ReturnToNewSetIfAddingAirports()) QuitFromPage(CurrentPage());

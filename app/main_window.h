@@ -17,6 +17,8 @@ class AircraftLoaderTab;
 class AirportLoaderTab;
 class FlightPlanSetTab;
 class ConfigEditorTab;
+class LinkLabel;
+class frmSplash;
 
 // "Orvelle - Version 1.5.4"
 std::string MainWindowCaption();
@@ -47,9 +49,21 @@ class frmOrvelleEditor : public QMainWindow {
   // While a new set waits for its airports, page 1's and the menu's Quit go back to page 2.
   bool ReturnToNewSetIfAddingAirports();
 
+  // Back from page 0 with a new set's aircraft file filled: page 2 takes over.
+  void ReturnNewSetAircraftFile();
+
   // Selects a page and runs the page-change handling.
   void SelectPage(int page);
   int CurrentPage() const;
+
+  // Finds the installed simulator's aircraft folder and points pages 0 and 3 at it.
+  void FindFSPath();
+  // Registers this program's path and caption for the sibling program and reads the sibling's.
+  void CheckRegistry();
+  // The about box, modal.
+  void ShowAbout();
+  // The splash window while start-up runs, else null.
+  frmSplash* splash() { return splash_; }
 
   std::string SettingsFilePath() const;
   std::string TraceLogPath() const;
@@ -60,6 +74,9 @@ class frmOrvelleEditor : public QMainWindow {
   ConfigEditorTab& page3() { return *page3_; }
 
   QTabWidget* SSTab1 = nullptr;
+  LinkLabel* lblHelp = nullptr;
+  LinkLabel* lblAbout = nullptr;
+  LinkLabel* lblTarnwick = nullptr;
   QAction* mnuTrace = nullptr;
   QAction* mnuQuit = nullptr;
 
@@ -84,7 +101,8 @@ class frmOrvelleEditor : public QMainWindow {
   AirportLoaderTab* page1_ = nullptr;
   FlightPlanSetTab* page2_ = nullptr;
   ConfigEditorTab* page3_ = nullptr;
-  std::string savedPage_;  // settings line 1, applied at the end of start-up
+  std::string savedPage_;
+  frmSplash* splash_ = nullptr;  // settings line 1, applied at the end of start-up
 };
 
 }  // namespace orvelle

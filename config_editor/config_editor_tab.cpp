@@ -11,6 +11,7 @@
 #include "control_style.h"
 #include "drive_text.h"
 #include "main_window.h"
+#include "text_file.h"
 
 namespace orvelle {
 
@@ -51,6 +52,27 @@ void ConfigEditorTab::SetDrive(const std::string& drive) {
 
 std::string ConfigEditorTab::DriveText() const { return platform::ToAnsi(Tab3Drive1->currentText()); }
 
-void ConfigEditorTab::SetAircraftFolder(const std::string& folder) { window_.state().AirCraftDir = folder; }
+void ConfigEditorTab::SelectFirstAircraft() {
+  if (Tab3List3->count() > 0) Tab3List3->setCurrentRow(0);
+}
+
+void ConfigEditorTab::SetDriveOfPath(const std::string& path) {
+  int best = -1;
+  std::size_t bestLength = 0;
+  for (int i = 0; i < Tab3Drive1->count(); ++i) {
+    const std::string drive = DrivePart(platform::ToAnsi(Tab3Drive1->itemText(i)));
+    if (drive.size() > bestLength && ToLower(path).rfind(drive, 0) == 0) {
+      best = i;
+      bestLength = drive.size();
+    }
+  }
+  if (best < 0) Raise(err::kDeviceUnavailable);
+  Tab3Drive1->setCurrentIndex(best);
+}
+
+void ConfigEditorTab::SetAircraftFolder(const std::string& folder) {
+  if (!IsDirectory(folder)) Raise(err::kPathNotFound);
+  window_.state().AirCraftDir = folder;
+}
 
 }  // namespace orvelle

@@ -22,8 +22,13 @@ class ConfigEditorTab : public QWidget {
   // Sets the drive list to a drive as the list shows it ("c: [SYSTEM]"); error 68 when it is not there.
   void SetDrive(const std::string& drive);
   std::string DriveText() const;
-  // Points the page at an aircraft folder (its folder list follows when the page's scan is in place).
+  // Sets the drive list to the drive that holds path; error 68 when no drive does.
+  void SetDriveOfPath(const std::string& path);
+  // Points the folder list at an aircraft folder; error 76 when there is no such folder.
   void SetAircraftFolder(const std::string& folder);
+
+  // Makes the first aircraft of the list the current one, when there is one.
+  void SelectFirstAircraft();
 
   QLabel* Tab3Label6 = nullptr;
   QComboBox* Tab3Drive1 = nullptr;

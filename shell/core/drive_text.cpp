@@ -11,6 +11,12 @@ std::string DrivePart(const std::string& text) {
   return ToLower(part);
 }
 
+std::string DriveRoot(const std::string& text) {
+  std::string root = text.substr(0, text.find(" ["));
+  if (root.empty() || root.back() != PathSeparator()) root += PathSeparator();
+  return root;
+}
+
 bool SameDrive(const std::string& a, const std::string& b) { return !a.empty() && DrivePart(a) == DrivePart(b); }
 
 }  // namespace orvelle

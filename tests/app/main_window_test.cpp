@@ -31,6 +31,12 @@ namespace {
 
 const std::string kRule(80, '=');
 
+// An aircraft folder that exists, for settings line 4.
+std::string AircraftFolder(const TempFolder& dir) {
+  dir.Write("FS9/Aircraft/c172/aircraft.cfg", "[fltsim.0]\r\ntitle=C172\r\n[Reference Speeds]\r\ncruise_speed=124\r\n");
+  return dir.File("FS9/Aircraft");
+}
+
 // A program folder, the fake platform and the window started in it.
 struct Started {
   TempFolder dir;
@@ -39,6 +45,7 @@ struct Started {
 
   explicit Started(const std::string* settings = nullptr) {
     fake.system.currentFolder = dir.path();
+    fake.system.drives = {"c: [SYSTEM]", "/ [root]"};
     if (settings) dir.Write("OrvelleE.ini", *settings);
     window = std::make_unique<frmOrvelleEditor>(fake.platform());
     window->Load();
@@ -108,17 +115,20 @@ class MainWindowTest : public QObject {
     TempFolder tools;
     tools.Write("TTools.exe", "MZ");
     const std::string textFile = tools.Write("aircraft_mine.txt", "AC#1,300,\"A\"\r\n");
+    const std::string aircraft = AircraftFolder(tools);
     const std::string settings = SettingsText(
-        {"2", tools.File("ttools.exe"), "c: [SYSTEM]", "C:\\FS9\\Aircraft", textFile, "FALSE"});
+        {"2", tools.File("ttools.exe"), "c: [SYSTEM]", aircraft, textFile, "FALSE"});
     Started run(&settings);
     QVERIFY2(run.fake.dialogs.shown.empty(), run.fake.dialogs.shown.empty() ? "" : run.fake.dialogs.shown[0].text.c_str());
     QCOMPARE(run.window->CurrentPage(), 2);
     QVERIFY(!ShowAddAirportHelp);
     QCOMPARE(run.window->state().strTToolsPath, tools.File("ttools.exe"));
     QCOMPARE(run.window->state().strTToolsDir, tools.folder());
-    QCOMPARE(run.window->state().AirCraftDir, std::string("C:\\FS9\\Aircraft"));
+    QCOMPARE(run.window->state().AirCraftDir, aircraft);
     QCOMPARE(run.window->state().AircraftTextDir, textFile);
-    QCOMPARE(run.window->page0().lblFSPath->text(), QString("C:\\FS9\\Aircraft"));
+    QCOMPARE(run.window->page0().lblFSPath->text(), QString::fromStdString(aircraft));
+    QCOMPARE(run.window->page0().Tab0List3->count(), 1);
+    QCOMPARE(run.window->page0().Tab0List2->item(0)->text(), QString("C172 124"));
     QVERIFY(!IsHighlighted(run.window->page0().lblAircraftTextFile));
     QVERIFY(run.window->page0().cmdTtools->isEnabled());
     QCOMPARE(run.window->page2().tab2TToolsDir->title(), QString("TTools Directory"));
@@ -154,7 +164,8 @@ class MainWindowTest : public QObject {
 
   void aBadPageNumberIsReportedAndStartUpGoesOn() {
     for (const char* line : {"x", "7"}) {
-      const std::string settings = SettingsText({line, "", "c: [SYSTEM]", "C:\\FS9\\Aircraft", "", "True"});
+      TempFolder sim;
+      const std::string settings = SettingsText({line, "", "c: [SYSTEM]", AircraftFolder(sim), "", "True"});
       Started run(&settings);
       QCOMPARE(run.fake.dialogs.shown.size(), std::size_t(1));
       const auto& shown = run.fake.dialogs.shown[0];
@@ -167,7 +178,7 @@ class MainWindowTest : public QObject {
                                run.window->state().ErrMsg);
       QCOMPARE(run.window->CurrentPage(), 0);
       QVERIFY(run.window->isVisible());
-      QCOMPARE(run.window->state().AirCraftDir, std::string("C:\\FS9\\Aircraft"));
+      QCOMPARE(run.window->state().AirCraftDir, sim.File("FS9/Aircraft"));
     }
   }
 
@@ -193,20 +204,23 @@ class MainWindowTest : public QObject {
   }
 
   void confirmExitYesWritesSixLinesAndTheTraceBlock() {
-    const std::string settings = SettingsText({"0", "C:\\TTools\\ttools.exe", "c: [SYSTEM]", "C:\\FS9\\Aircraft",
-                                               "C:\\TTools\\aircraft_mine.txt", "false"});
+    TempFolder sim;
+    const std::string aircraft = AircraftFolder(sim);
+    const std::string textFile = sim.Write("aircraft_mine.txt", "");
+    const std::string settings =
+        SettingsText({"0", "C:\\TTools\\ttools.exe", "c: [SYSTEM]", aircraft, textFile, "false"});
     Started run(&settings);
     run.window->mnuTrace->trigger();
     QVERIFY(run.Quit([&] { run.window->page3().Tab3cmdEnd->click(); }, Answer::Yes));
-    QCOMPARE(run.Settings(), SettingsText({"3", "C:\\TTools\\ttools.exe", "c: [SYSTEM]", "C:\\FS9\\Aircraft",
-                                           "C:\\TTools\\aircraft_mine.txt", "False"}));
+    QCOMPARE(run.Settings(),
+             SettingsText({"3", "C:\\TTools\\ttools.exe", "c: [SYSTEM]", aircraft, textFile, "False"}));
     const std::string folderText = run.dir.folder() + "/OrvelleE.ini";
     const std::string tail = "14:03:22 - ***Program Terminated by User***\r\n"
                              "14:03:22 - Opening " + folderText + "\r\n"
                              "14:03:22 - Last Tab = 3\r\n"
                              "14:03:22 - TTools Path = C:\\TTools\\ttools.exe\r\n"
-                             "14:03:22 - Aircraft Directory = C:\\FS9\\Aircraft\r\n"
-                             "14:03:22 - Aircraft Text File = C:\\TTools\\aircraft_mine.txt\r\n"
+                             "14:03:22 - Aircraft Directory = " + aircraft + "\r\n"
+                             "14:03:22 - Aircraft Text File = " + textFile + "\r\n"
                              "14:03:22 - Trace On = True\r\n"
                              "14:03:22 - Show Add Airport Help = False\r\n" + kRule + "\r\n";
     const std::string log = run.Log();

@@ -1,0 +1,25 @@
+#include "add_aircraft.h"
+
+#include <limits>
+
+#include "aircraft_text_file.h"
+#include "app_error.h"
+#include "text_file.h"
+
+namespace orvelle {
+
+std::int16_t AddAircraftEntries(const std::vector<std::string>& ticked, const std::string& AircraftTextDir,
+                                std::int16_t Number, const DateStamp& now, std::string& errMsg) {
+  errMsg = "Open " + AircraftTextDir + " for Append";
+  if (ticked.empty()) return Number;
+  const long last = Number + static_cast<long>(ticked.size());
+  if (last > std::numeric_limits<std::int16_t>::max()) Raise(err::kOverflow);
+
+  std::vector<std::string> lines{AddedHeaderLine(now)};
+  int number = Number;
+  for (const std::string& entry : ticked) lines.push_back(EntryLine(++number, SplitAvailableEntry(entry)));
+  AppendLines(AircraftTextDir, lines);
+  return static_cast<std::int16_t>(last);
+}
+
+}  // namespace orvelle

@@ -1,0 +1,20 @@
+#pragma once
+// The writing part of the add action: the ticked available entries become
+// numbered entry lines at the end of the AI aircraft text file.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "date_stamp.h"
+
+namespace orvelle {
+
+// Appends the header line and one entry line per ticked entry ("title speed",
+// in list order), numbered on from Number, and returns the last number used.
+// Everything goes in one append, so a failure leaves the file as it was; 6
+// Overflow is raised before anything is written when a number would pass
+// 32767. Nothing is written when ticked is empty. errMsg names the step.
+std::int16_t AddAircraftEntries(const std::vector<std::string>& ticked, const std::string& AircraftTextDir,
+                                std::int16_t Number, const DateStamp& now, std::string& errMsg);
+
+}  // namespace orvelle

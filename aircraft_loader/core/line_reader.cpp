@@ -1,0 +1,29 @@
+#include "line_reader.h"
+
+#include <algorithm>
+
+namespace orvelle {
+
+LineReader::LineReader(std::string_view bytes) : bytes_(bytes) {
+  if (bytes_.starts_with("\xEF\xBB\xBF")) at_ = 3;
+  nextCr_ = Find('\r');
+  nextLf_ = Find('\n');
+}
+
+std::size_t LineReader::Find(char c) const { return std::min(bytes_.find(c, at_), bytes_.size()); }
+
+std::string_view LineReader::Next() {
+  if (nextCr_ < at_) nextCr_ = Find('\r');
+  if (nextLf_ < at_) nextLf_ = Find('\n');
+  const std::size_t end = std::min(nextCr_, nextLf_);
+  const std::string_view line = bytes_.substr(at_, end - at_);
+  if (end == bytes_.size()) {
+    at_ = end;
+  } else {
+    const bool crLf = bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n';
+    at_ = end + (crLf ? 2 : 1);
+  }
+  return line;
+}
+
+}  // namespace orvelle

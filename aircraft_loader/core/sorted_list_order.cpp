@@ -1,0 +1,29 @@
+#include "sorted_list_order.h"
+
+#include <algorithm>
+
+namespace orvelle {
+namespace {
+
+unsigned char LowerByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+}
+
+}  // namespace
+
+bool SortedListOrder::operator()(std::string_view a, std::string_view b) const {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const unsigned char x = LowerByte(a[i]);
+    const unsigned char y = LowerByte(b[i]);
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+void SortAsListed(std::vector<std::string>& entries) {
+  std::stable_sort(entries.begin(), entries.end(), SortedListOrder{});
+}
+
+}  // namespace orvelle

@@ -1,0 +1,23 @@
+#include "link_label.h"
+
+#include <QMouseEvent>
+
+namespace orvelle {
+
+LinkLabel::LinkLabel(const QString& caption, const QString& toolTip, QWidget* parent) : QLabel(caption, parent) {
+  setToolTip(toolTip);
+  setAccessibleName(caption);
+  QFont small = font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  setFont(small);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  setPalette(palette);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  QLabel::mouseReleaseEvent(event);
+}
+
+}  // namespace orvelle

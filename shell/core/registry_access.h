@@ -1,0 +1,23 @@
+#pragma once
+// The registry routines: reads leave the result slot as it was when the key or
+// value is missing, and no routine reports a failure.
+#include <string>
+
+#include "platform.h"
+
+namespace orvelle {
+
+using RegValue = platform::RegistryValue;
+
+// The result slot as text: a 32-bit number as decimal digits, nothing as "".
+std::string RegText(const RegValue& value);
+
+void ReadUserValue(platform::Registry& registry, const std::string& key, const std::string& name, RegValue& result);
+void ReadMachineValue(platform::Registry& registry, const std::string& key, const std::string& name,
+                      RegValue& result);
+void CreateRegKey(platform::Registry& registry, platform::Hive hive, const std::string& key);
+// Writes the value under the current user's key and copies it into the result slot.
+void WriteUserValue(platform::Registry& registry, const std::string& key, const std::string& name,
+                    const RegValue& value, RegValue& result);
+
+}  // namespace orvelle

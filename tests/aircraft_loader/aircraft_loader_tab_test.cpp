@@ -1,0 +1,254 @@
+// Page 0 in the real window on the fake platform: choosing the folder and the file,
+// the two lists, ticking, adding, editing and the refusals.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "aircraft_loader/aircraft_loader_tab.h"
+#include "control_style.h"
+#include "fake_platform.h"
+#include "folder_list_box.h"
+#include "main_window.h"
+#include "temp_folder.h"
+#include "text_file.h"
+
+using namespace orvelle;
+using orvelle::platform::Answer;
+using orvelle::platform::MessageIcon;
+using orvelle::testing::TempFolder;
+
+namespace {
+
+std::string Cfg(const std::vector<std::string>& titles, const std::string& speed) {
+  std::string text;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    text += "[fltsim." + std::to_string(i) + "]\r\ntitle=" + titles[i] + "\r\nsim=x\r\n\r\n";
+  }
+  return text + "[Reference Speeds]\r\ncruise_speed=" + speed + "\r\n";
+}
+
+// A simulator tree with five variations and a text file holding two of them.
+struct Page0 {
+  TempFolder dir;
+  platform::fake::FakePlatform fake;
+  std::unique_ptr<frmOrvelleEditor> window;
+  std::string aircraft;
+  std::string textFile;
+
+  Page0() {
+    dir.Write("FS9/Aircraft/alpha/aircraft.cfg", Cfg({"Alpha", "Alpha Two", "Alpha Three"}, "250"));
+    dir.Write("FS9/Aircraft/beta/Aircraft.CFG", Cfg({"Beta", "Beta Two"}, "90"));
+    aircraft = dir.File("FS9/Aircraft");
+    textFile = dir.Write("TTools/aircraft_mine.txt",
+                         ";my traffic\r\nAC#1,250,\"Alpha\"\r\nAC#2,90,\"Beta\"\r\nAC#3,300,\"Gamma\"\r\n");
+    fake.system.currentFolder = dir.path();
+    fake.system.drives = {"/ [root]"};
+    window = std::make_unique<frmOrvelleEditor>(fake.platform());
+    window->Load();
+  }
+  AircraftLoaderTab& page() { return window->page0(); }
+
+  // The user's way: the folder in the folder dialog, then the file in the file dialog.
+  void Choose(const std::string& file) {
+    page().cmdBrowseFSPath->click();
+    page().Dir1->setPath(aircraft);
+    fake.dialogs.fileAnswers.push_back(file);
+    page().cmdBrowseText->click();
+  }
+  QStringList Available() {
+    QStringList items;
+    for (int i = 0; i < page().Tab0List2->count(); ++i) items << page().Tab0List2->item(i)->text();
+    return items;
+  }
+  void Tick(int row) { page().Tab0List2->item(row)->setCheckState(Qt::Checked); }
+};
+
+}  // namespace
+
+class AircraftLoaderTabTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void loadsBothListsWithTheirCounts() {
+    Page0 p;
+    p.Choose(p.textFile);
+    QVERIFY(p.fake.dialogs.shown.empty());
+    QCOMPARE(p.Available(), QStringList({"Alpha Three 250", "Alpha Two 250", "Beta Two 90"}));
+    QCOMPARE(p.page().Tab0Label1->text(), QString("Available Aircraft:  3"));
+    QCOMPARE(p.page().Tab0Label2->text(), QString("Existing AI Aircraft in aircraft_mine.txt: 3"));
+    QCOMPARE(p.page().Tab0List3->count(), 3);
+    QVERIFY(p.page().cmdEdit->isEnabled());
+    QVERIFY(!p.page().cmdAddAI->isEnabled());
+    QVERIFY(p.page().optAll->isEnabled());
+    QVERIFY(p.page().Tab0List2->isVisible());
+    QVERIFY(!p.page().Tab0Label9->isVisible());
+    QCOMPARE(p.page().Tab0List2->toolTip(), QString(" Check the Aircraft you with to add to the Aircraft text file "));
+    QVERIFY(!p.page().cmdTtools->isEnabled());  // no TTools.exe beside the file
+    QCOMPARE(p.window->page0().lblFSPath->text(), QString::fromStdString(p.aircraft));
+  }
+
+  void addAircraftAppendsTheHeaderAndNumberedLines() {
+    Page0 p;
+    p.Choose(p.textFile);
+    p.Tick(0);
+    p.Tick(2);
+    QVERIFY(p.page().cmdAddAI->isEnabled());
+    p.page().cmdAddAI->click();
+    QCOMPARE(TempFolder::Read(p.textFile),
+             std::string(";my traffic\r\nAC#1,250,\"Alpha\"\r\nAC#2,90,\"Beta\"\r\nAC#3,300,\"Gamma\"\r\n"
+                         "//AI Aircraft Added Thursday, December 17, 2026 14:03:22\r\n"
+                         "AC#4,250,\"Alpha Three\"\r\nAC#5,90,\"Beta Two\"\r\n"));
+    QCOMPARE(p.fake.dialogs.shown.back().text, std::string("All Done!  AI Aircraft Added"));
+    QCOMPARE(p.fake.dialogs.shown.back().title, std::string("Add AI"));
+    QCOMPARE(p.fake.dialogs.shown.back().icon, MessageIcon::Information);
+    QCOMPARE(p.Available(), QStringList({"Alpha Two 250"}));
+    QCOMPARE(p.page().Tab0List3->count(), 5);
+    QVERIFY(p.window->state().AircraftFileCreated);
+    QVERIFY(std::filesystem::exists(p.textFile + ".Backup1"));
+  }
+
+  void selectAllAndClearAllDriveTheAddButton() {
+    Page0 p;
+    p.Choose(p.textFile);
+    p.page().optAll->click();
+    for (int i = 0; i < p.page().Tab0List2->count(); ++i) {
+      QCOMPARE(p.page().Tab0List2->item(i)->checkState(), Qt::Checked);
+    }
+    QVERIFY(p.page().cmdAddAI->isEnabled());
+    p.page().optClear->click();
+    QCOMPARE(p.page().Tab0List2->item(0)->checkState(), Qt::Unchecked);
+    QVERIFY(!p.page().cmdAddAI->isEnabled());
+  }
+
+  void theUsedUpEntryNeverEnablesAdding() {
+    Page0 p;
+    const std::string full = p.dir.Write(
+        "TTools/aircraft_full.txt",
+        "AC#1,250,\"Alpha\"\r\nAC#2,250,\"Alpha Two\"\r\nAC#3,250,\"Alpha Three\"\r\nAC#4,90,\"Beta\"\r\n"
+        "AC#5,90,\"Beta Two\"\r\n");
+    p.Choose(full);
+    QCOMPARE(p.Available(), QStringList({"All Available Aircraft have been used"}));
+    QCOMPARE(p.page().Tab0Label1->text(), QString("Available Aircraft:  1"));
+    p.page().optAll->click();
+    QVERIFY(!p.page().cmdAddAI->isEnabled());
+  }
+
+  void editThenNoKeepsTheListsAndYesReloads() {
+    Page0 p;
+    p.Choose(p.textFile);
+    p.fake.processes.whileRunning = [&](const std::vector<std::string>&) {
+      p.dir.Write("TTools/aircraft_mine.txt", "AC#1,250,\"Alpha\"\r\n");
+    };
+    p.fake.dialogs.answers = {Answer::No};
+    p.page().cmdEdit->click();
+    QCOMPARE(p.fake.processes.started.back().programAndArguments,
+             (std::vector<std::string>{"NOTEPAD.EXE", p.textFile}));
+    const auto& question = p.fake.dialogs.shown.back();
+    QCOMPARE(question.text, "Have you made changes to the " + p.textFile + " file? ");
+    QCOMPARE(question.title, std::string("Edit Aircraft Text File"));
+    QCOMPARE(question.defaultButton, Answer::No);
+    QCOMPARE(p.page().Tab0List3->count(), 3);
+
+    p.fake.dialogs.answers = {Answer::Yes};
+    p.page().cmdEdit->click();
+    QCOMPARE(p.page().Tab0List3->count(), 1);
+    QVERIFY(p.Available().contains("Beta 90"));
+  }
+
+  void aMissingTextFileIsError53AndAsksForAnother() {
+    Page0 p;
+    p.Choose(p.dir.File("TTools/aircraft_gone.txt"));
+    const auto& shown = p.fake.dialogs.shown.back();
+    QCOMPARE(shown.title, std::string("LoadList Error"));
+    QCOMPARE(shown.text, "Error  53 File not found\rOpen " + p.dir.File("TTools/aircraft_gone.txt"));
+    QCOMPARE(p.page().lblAircraftTextFile->text(), QString("Please select an Aircraft Text File"));
+    QVERIFY(IsHighlighted(p.page().lblAircraftTextFile));
+    QCOMPARE(p.window->state().AircraftTextDir, std::string());
+    QVERIFY(p.page().Tab0List2->isVisible());
+    QVERIFY(!p.page().SearchActive);
+  }
+
+  void aLineThatIsNoEntryEndsTheLoadButNotThePage() {
+    Page0 p;
+    const std::string bad = p.dir.Write("TTools/aircraft_bad.txt", "AC#1,250,\"Alpha\"\r\nHello, world!\r\n");
+    p.Choose(bad);
+    QCOMPARE(p.fake.dialogs.shown.back().title, std::string("LoadList Error"));
+    QVERIFY(p.fake.dialogs.shown.back().text.rfind("Error  13 Type mismatch\r", 0) == 0);
+    QVERIFY(p.page().Tab0List3->isVisible());
+    QVERIFY(!p.page().Tab0Label9->isVisible());
+    QVERIFY(!p.page().SearchActive);
+  }
+
+  void aBrokenAircraftCfgIsReportedAndTheScanGoesOn() {
+    Page0 p;
+    p.dir.Write("FS9/Aircraft/broken/aircraft.cfg", "[fltsim.0]");
+    p.Choose(p.textFile);
+
+    QCOMPARE(p.fake.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(p.fake.dialogs.shown[0].title, std::string("Cfg File Error"));
+    QCOMPARE(p.fake.dialogs.shown[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(p.Available().size(), 3);
+  }
+
+  void theFolderDialogsRefusals() {
+    Page0 p;
+    p.page().cmdBrowseFSPath->click();
+    QVERIFY(p.page().frmDriveDialog->isVisible());
+    p.page().Dir1->setPath(p.dir.File("FS9"));
+    QVERIFY(p.page().frmDriveDialog->isVisible());  // not an aircraft folder: stays open
+    p.page().Command1->click();
+    QCOMPARE(p.fake.dialogs.shown.back().text, std::string("Please select the Flight Simulator Directory!"));
+    QCOMPARE(p.fake.dialogs.shown.back().title, std::string("FlightSim Directory Error"));
+    QCOMPARE(p.page().lblFSPath->text(), QString());
+    QVERIFY(!p.page().frmDriveDialog->isVisible());
+
+    p.page().Dir1->setPath(p.aircraft);  // an aircraft folder closes the dialog by itself
+    QVERIFY(!p.page().frmDriveDialog->isVisible());
+    QCOMPARE(p.page().lblAircraftTextFile->text(), QString("Please select an Aircraft Text File"));
+    QCOMPARE(p.window->state().AirCraftDir, p.aircraft);
+
+    p.page().cmdBrowseText->click();  // cancelled
+    QCOMPARE(p.fake.dialogs.shown.back().text, std::string("Please select an Aircraft Text file to edit!"));
+    QCOMPARE(p.fake.dialogs.fileDialogs.back().filter, std::string("Aircraft Text Files (aircraft*.txt)|aircraft*.txt|"));
+    QVERIFY(IsHighlighted(p.page().lblAircraftTextFile));
+  }
+
+  void folderKindsSetTheSimulatorFlags() {
+    Page0 p;
+    for (const auto& [name, fsx, fsxR] : {std::tuple{"SimObjects/Airplanes", true, false},
+                                         std::tuple{"SimObjects/Rotorcraft", false, true},
+                                         std::tuple{"FS9/Aircraft", false, false}}) {
+      std::filesystem::create_directories(p.dir.File(name));
+      p.page().Dir1->setPath(p.dir.File(name));
+      QCOMPARE(p.window->state().FSX, fsx);
+      QCOMPARE(p.window->state().FSX_R, fsxR);
+    }
+  }
+
+  void aLongTextFilePathShowsItsLastFiftyCharacters() {
+    Page0 p;
+    std::string name = "aircraft_" + std::string(60, 'x') + ".txt";
+    const std::string file = p.dir.Write("TTools/" + name, "");
+    p.Choose(file);
+    QCOMPARE(p.page().lblAircraftTextFile->text(), QString::fromStdString("..." + file.substr(file.size() - 50)));
+  }
+
+  void runTToolsStartsTheTToolsBesideTheFile() {
+    Page0 p;
+    p.dir.Write("TTools/TTools.exe", "MZ");
+    p.Choose(p.textFile);
+    QVERIFY(p.page().cmdTtools->isEnabled());
+    p.page().cmdTtools->click();
+    QCOMPARE(p.fake.processes.started.back().programAndArguments,
+             std::vector<std::string>{p.dir.File("TTools/TTools.exe")});
+  }
+};
+
+QTEST_MAIN(AircraftLoaderTabTest)
+#include "aircraft_loader_tab_test.moc"

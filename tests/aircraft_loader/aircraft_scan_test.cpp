@@ -1,0 +1,103 @@
+#include "aircraft_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "temp_folder_test.h"
+
+namespace orvelle {
+namespace {
+
+std::string Cfg(std::initializer_list<const char*> titles, const char* speed) {
+  std::string bytes;
+  int index = 0;
+  for (const char* title : titles) {
+    bytes += "[fltsim." + std::to_string(index++) + "]\r\ntitle=" + title + "\r\n";
+  }
+  return bytes + "[Reference Speeds]\r\ncruise_speed=" + speed + "\r\n";
+}
+
+class AircraftScanTest : public TempFolderTest {
+ protected:
+  std::vector<std::string> Scan() {
+    ScanCallbacks callbacks;
+    callbacks.progress = [this](int k, int count) { progress.emplace_back(k, count); };
+    callbacks.cfgFileError = [this](const AppError& error, const std::string& step) {
+      errors.emplace_back(error.number(), step);
+    };
+    return ScanAircraftFolder(Root(), errMsg, callbacks);
+  }
+
+  std::string errMsg;
+  std::vector<std::pair<int, int>> progress;
+  std::vector<std::pair<int, std::string>> errors;
+};
+
+TEST_F(AircraftScanTest, ListsEveryVariationOfEachSubFolder) {
+  Write("A/aircraft.cfg", Cfg({"Alpha", "Alpha Two"}, "250"));
+  MakeFolder("B");
+  EXPECT_EQ(Scan(), (std::vector<std::string>{"Alpha 250", "Alpha Two 250"}));
+}
+
+TEST_F(AircraftScanTest, VisitsOnlyImmediateSubFoldersAndMatchesTheNameWithoutCase) {
+  Write("aircraft.cfg", Cfg({"In The Folder Itself"}, "1"));
+  Write("Deep/Below/aircraft.cfg", Cfg({"Two Levels Down"}, "1"));
+  Write("Loud/AIRCRAFT.CFG", Cfg({"Capitals"}, "2"));
+  Write("Other/aircraft.txt", Cfg({"Wrong Name"}, "3"));
+  MakeFolder("Dir/aircraft.cfg");  // a folder of that name is no file
+  EXPECT_EQ(Scan(), std::vector<std::string>{"Capitals 2"});
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AircraftScanTest, EntriesAreSortedIgnoringCaseAndKeepDuplicates) {
+  Write("z_last/aircraft.cfg", Cfg({"alpha"}, "1"));
+  Write("A_first/aircraft.cfg", Cfg({"Charlie", "Beta"}, "3"));
+  Write("m/aircraft.cfg", Cfg({"Beta"}, "3"));
+  EXPECT_EQ(Scan(), (std::vector<std::string>{"alpha 1", "Beta 3", "Beta 3", "Charlie 3"}));
+}
+
+TEST_F(AircraftScanTest, FilesWithoutSpeedTitleOrOutsideTheRulesAddNothing) {
+  Write("NoSpeed/aircraft.cfg", "[fltsim.0]\r\ntitle=Never\r\n");
+  Write("EmptyTitle/aircraft.cfg", Cfg({"", "Kept"}, "90"));
+  Write("Empty/aircraft.cfg", "");
+  Write("Traffic CSL/aircraft.cfg", Cfg({"Csl Model"}, "1"));
+  EXPECT_EQ(Scan(), std::vector<std::string>{"Kept 90"});
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AircraftScanTest, BadFileIsReportedAndTheScanGoesOn) {
+  Write("A/aircraft.cfg", Cfg({"Before"}, "1"));
+  const std::string bad = Write("B/aircraft.cfg", "[fltsim.0]\r\ntitle=X\r\n[fltsim.1]");
+  Write("C/aircraft.cfg", Cfg({"After"}, "2"));
+  EXPECT_EQ(Scan(), (std::vector<std::string>{"After 2", "Before 1"}));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], std::make_pair(62, "Get Aircraft Data in\r" + bad));
+  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+}
+
+TEST_F(AircraftScanTest, UnreadableFileIsReportedAtOpening) {
+  const std::string link = PathOf("A/aircraft.cfg");
+  MakeFolder("A");
+  std::error_code error;
+  std::filesystem::create_symlink(PathOf("A/nowhere.cfg"), link, error);
+  if (error) GTEST_SKIP() << "no symbolic links here";
+  Write("B/aircraft.cfg", Cfg({"Readable"}, "5"));
+  EXPECT_EQ(Scan(), std::vector<std::string>{"Readable 5"});
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], std::make_pair(53, "Opening " + link));
+}
+
+TEST_F(AircraftScanTest, MissingAircraftFolderEndsTheScan) {
+  std::string step;
+  try {
+    ScanAircraftFolder(PathOf("Gone"), step, {});
+    ADD_FAILURE() << "no error";
+  } catch (const AppError& error) {
+    EXPECT_EQ(error.number(), 76);
+    EXPECT_EQ(step, "Loop through Aircraft Directories");
+  }
+}
+
+}  // namespace
+}  // namespace orvelle

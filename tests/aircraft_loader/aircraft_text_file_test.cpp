@@ -1,0 +1,130 @@
+#include "aircraft_text_file.h"
+
+#include <gtest/gtest.h>
+
+#include "app_error.h"
+#include "temp_folder_test.h"
+#include "text_file.h"
+
+namespace orvelle {
+namespace {
+
+using Lines = std::vector<std::string>;
+using AircraftTextFileTest = TempFolderTest;
+
+TEST_F(AircraftTextFileTest, ReadsTheLinesThatAreNoCommentsAndTheNumberOfTheLastEntry) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    Lines lines;
+    int count;
+    int number;  // with 7 as the number before the load
+  } cases[] = {
+      {"comments and a blank line", ";comment\r\n//comment\r\n\r\n", {""}, 0, 7},
+      {"two entries", "AC#1,300,\"A\"\r\nAC#2,250,\"B\"\r\n", {"AC#1,300,\"A\"", "AC#2,250,\"B\""}, 2, 2},
+      {"the last entry, not the largest", "AC#20,300,\"Twenty\"\r\nAC#7,300,\"Seven\"\r\n",
+       {"AC#20,300,\"Twenty\"", "AC#7,300,\"Seven\""}, 2, 7},
+      {"short lines are listed, not counted", "short\r\n1234567890\r\nAC#3,90,\"Abc\"\r\n",
+       {"short", "1234567890", "AC#3,90,\"Abc\""}, 1, 3},
+      {"a header between entries", "AC#1,300,\"A\"\r\n//AI Aircraft Added x\r\nAC#2,250,\"B\"",
+       {"AC#1,300,\"A\"", "AC#2,250,\"B\""}, 2, 2},
+      {"bare LF line ends", "AC#4,300,\"A\"\nAC#5,250,\"B\"\n", {"AC#4,300,\"A\"", "AC#5,250,\"B\""}, 2, 5},
+      {"a number with blanks and a sign", "AC# -12 ,300,\"Odd\"\r\n", {"AC# -12 ,300,\"Odd\""}, 1, -12},
+      {"the highest number", "AC#32767,300,\"Top\"\r\n", {"AC#32767,300,\"Top\""}, 1, 32767},
+      {"empty file", "", {}, 0, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string errMsg;
+    const ExistingAircraft read = ReadAircraftTextFile(Write("aircraft_mine.txt", c.bytes), 7, errMsg);
+    EXPECT_EQ(read.lines, c.lines);
+    EXPECT_EQ(read.AircraftCount, c.count);
+    EXPECT_EQ(read.Number, c.number);
+  }
+}
+
+TEST_F(AircraftTextFileTest, EntryLineWithoutAReadableNumberEndsTheLoad) {
+  const struct {
+    const char* line;
+    int number;
+  } cases[] = {
+      {"Hello, world!", err::kTypeMismatch},
+      {"AC#12 250 \"No comma\"", err::kTypeMismatch},
+      {"AC,12#250,\"Hash late\"", err::kTypeMismatch},
+      {"AC#,250,\"No number\"", err::kTypeMismatch},
+      {"AC#1x,250,\"Not digits\"", err::kTypeMismatch},
+      {"AC#32768,250,\"Too high\"", err::kOverflow},
+      {"AC#-32769,250,\"Too low\"", err::kOverflow},
+      {"AC#99999999999999,250,\"Far too high\"", err::kOverflow},
+  };
+  const std::string path = PathOf("aircraft_mine.txt");
+  for (const auto& c : cases) {
+    Write("aircraft_mine.txt", std::string("AC#1,300,\"Fine\"\r\n") + c.line + "\r\n");
+    std::string errMsg;
+    try {
+      ReadAircraftTextFile(path, 0, errMsg);
+      ADD_FAILURE() << c.line;
+    } catch (const AppError& error) {
+      EXPECT_EQ(error.number(), c.number) << c.line;
+      EXPECT_EQ(errMsg, "Open " + path);
+    }
+  }
+}
+
+TEST_F(AircraftTextFileTest, MissingFileIsFileNotFound) {
+  std::string errMsg;
+  try {
+    ReadAircraftTextFile(PathOf("aircraft_gone.txt"), 0, errMsg);
+    ADD_FAILURE() << "no error";
+  } catch (const AppError& error) {
+    EXPECT_EQ(error.number(), err::kFileNotFound);
+    EXPECT_EQ(errMsg, "Open " + PathOf("aircraft_gone.txt"));
+  }
+}
+
+TEST(AircraftFileNameOf, StartsAtTheFirstFolderOrFileNamedAircraft) {
+  const std::string s(1, PathSeparator());
+  const struct {
+    std::string path;
+    std::string name;
+  } cases[] = {
+      {s + "FS9" + s + "TTools" + s + "Aircraft_Mine.txt", "Aircraft_Mine.txt"},
+      {s + "FS9" + s + "AIRCRAFT" + s + "aircraft.txt", "AIRCRAFT" + s + "aircraft.txt"},
+      {s + "FS9" + s + "TTools" + s + "my_aircraft.txt", s + "FS9" + s + "TTools" + s + "my_aircraft.txt"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AircraftFileNameOf(c.path), c.name) << c.path;
+}
+
+TEST(SplitAvailableEntry, SplitsTheSpeedOffAtItsBlank) {
+  const struct {
+    const char* entry;
+    const char* title;
+    const char* speed;
+  } cases[] = {
+      {"Boeing 737-800 Paint1 450", "Boeing 737-800 Paint1", "450"},
+      {"A 1", "A", "1"},
+      {"Kestrel 1 2 1234", "Kestrel 1 2", "1234"},
+      {"Trailing 12 ", "Trailing", "12 "},
+      {"Fast Mover 12345", "Fast Mover", "12345"},
+      {"Very Fast 123456789", "Very Fast", "123456789"},
+  };
+  for (const auto& c : cases) {
+    const AvailableEntryParts parts = SplitAvailableEntry(c.entry);
+    EXPECT_EQ(parts.title, c.title) << c.entry;
+    EXPECT_EQ(parts.speed, c.speed) << c.entry;
+  }
+}
+
+TEST(SplitAvailableEntry, EntryWithoutABlankIsRefused) {
+  for (const char* entry : {"NoBlankAtAll", "Last ", ""}) {
+    try {
+      SplitAvailableEntry(entry);
+      ADD_FAILURE() << entry;
+    } catch (const AppError& error) {
+      EXPECT_EQ(error.number(), err::kTypeMismatch) << entry;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvelle

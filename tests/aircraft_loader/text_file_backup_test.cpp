@@ -1,0 +1,66 @@
+#include "text_file_backup.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "temp_folder_test.h"
+
+namespace orvelle {
+namespace {
+
+using Content = std::optional<std::string>;  // nullopt: no such file
+using TextFileBackupTest = TempFolderTest;
+
+TEST(BackupPath, AddsTheSuffixToTheWholeName) {
+  EXPECT_EQ(BackupPath("aircraft_mine.txt", 1), "aircraft_mine.txt.Backup1");
+  EXPECT_EQ(BackupPath("aircraft_mine.txt", 2), "aircraft_mine.txt.Backup2");
+}
+
+TEST_F(TextFileBackupTest, KeepsTwoGenerations) {
+  const std::string now = "AC#2,250,\"Now\"\r\n";
+  const std::string old = "AC#1,250,\"Old\"\r\n";
+  const struct {
+    const char* name;
+    Content file, b1, b2;
+    Content b1After, b2After;
+  } cases[] = {
+      {"first backup", now, std::nullopt, std::nullopt, now, std::nullopt},
+      {"second backup moves B1 to B2", now, old, std::nullopt, now, old},
+      {"an old B2 is replaced", now, old, std::string("older B2 content"), now, old},
+      {"a B1 of 10 bytes does not count", now, std::string("0123456789"), std::string("B2 kept as it is"), now,
+       std::string("B2 kept as it is")},
+      {"a B1 of 11 bytes counts", now, std::string("0123456789A"), std::nullopt, now, std::string("0123456789A")},
+      {"an empty B1 does not count", now, std::string(), std::nullopt, now, std::nullopt},
+      {"an empty file is not backed up", std::string(), old, std::nullopt, old, std::nullopt},
+      {"a missing file is not backed up", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = PathOf("aircraft_mine.txt");
+    for (const std::string& file : {path, BackupPath(path, 1), BackupPath(path, 2)}) std::filesystem::remove(file);
+    if (c.file) Write("aircraft_mine.txt", *c.file);
+    if (c.b1) Write("aircraft_mine.txt.Backup1", *c.b1);
+    if (c.b2) Write("aircraft_mine.txt.Backup2", *c.b2);
+
+    std::string errMsg;
+    DoBackup(path, errMsg);
+
+    const auto content = [](const std::string& file) { return Exists(file) ? Content(Read(file)) : std::nullopt; };
+    EXPECT_EQ(content(path), c.file);
+    EXPECT_EQ(content(BackupPath(path, 1)), c.b1After);
+    EXPECT_EQ(content(BackupPath(path, 2)), c.b2After);
+  }
+}
+
+TEST_F(TextFileBackupTest, BackupThatCannotBeWrittenIsPassedOver) {
+  // A folder where B1 belongs: opening and copying fail with 75, which DoBackup passes over.
+  const std::string path = Write("aircraft_mine.txt", "AC#1,250,\"A\"\r\n");
+  MakeFolder("aircraft_mine.txt.Backup1");
+  std::string errMsg;
+  EXPECT_NO_THROW(DoBackup(path, errMsg));
+  EXPECT_EQ(Read(path), "AC#1,250,\"A\"\r\n");
+}
+
+}  // namespace
+}  // namespace orvelle
