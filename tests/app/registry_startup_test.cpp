@@ -1,0 +1,198 @@
+// Start-up's registry work: the simulator's aircraft folder, this program's keys for the
+// sibling program and the sibling's keys; the splash window and the about box.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "about_box.h"
+#include "aircraft_loader/aircraft_loader_tab.h"
+#include "config_editor/config_editor_tab.h"
+#include "fake_platform.h"
+#include "folder_list_box.h"
+#include "link_label.h"
+#include "main_window.h"
+#include "splash_window.h"
+#include "temp_folder.h"
+
+using namespace orvelle;
+using orvelle::platform::Hive;
+using orvelle::platform::MessageIcon;
+using orvelle::testing::TempFolder;
+
+namespace {
+
+const char* const kFs9 = "SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0";
+const char* const kFsx = "SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0";
+const char* const kOwnPath = "SOFTWARE\\Kestrana\\Orvelle\\Path";
+const char* const kOwnCaption = "SOFTWARE\\Kestrana\\Orvelle\\Caption";
+
+struct Machine {
+  TempFolder dir;
+  platform::fake::FakePlatform fake;
+  std::unique_ptr<frmOrvelleEditor> window;
+
+  Machine() {
+    fake.system.currentFolder = dir.path();
+    fake.system.drives = {"/ [root]"};
+  }
+  void Start() {
+    window = std::make_unique<frmOrvelleEditor>(fake.platform());
+    window->Load();
+  }
+  std::string Text(Hive hive, const char* key, const char* name) {
+    const auto read = fake.registry.Query(hive, key, name);
+    return read.status == 0 ? std::get<std::string>(read.value) : "<missing>";
+  }
+};
+
+}  // namespace
+
+class RegistryStartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void noSimulatorLeavesTheFolderEmpty() {
+    Machine m;
+    m.Start();
+    QCOMPARE(m.window->page0().lblFSPath->text(), QString());
+    QCOMPARE(m.window->page0().Tab0List2->count(), 0);
+    QVERIFY(m.fake.dialogs.shown.empty());
+  }
+
+  void fs9WinsOverFlightSimulatorX() {
+    Machine m;
+    std::filesystem::create_directories(m.dir.File("FS9/Aircraft"));
+    std::filesystem::create_directories(m.dir.File("Flight Simulator X/Airplanes"));
+    m.fake.registry.Put(Hive::LocalMachine, kFs9, "EXE Path", m.dir.File("FS9"));
+    m.fake.registry.Put(Hive::LocalMachine, kFsx, "SetupPath", m.dir.File("Flight Simulator X"));
+    m.Start();
+    QCOMPARE(m.window->page0().lblFSPath->text(), QString::fromStdString(m.dir.File("FS9/Aircraft")));
+    QCOMPARE(m.window->page0().Dir1->path(), m.dir.File("FS9/Aircraft"));
+    QCOMPARE(m.window->state().AirCraftDir, m.dir.File("FS9/Aircraft"));
+    QCOMPARE(m.window->page3().Tab3Drive1->currentText(), QString("/ [root]"));
+  }
+
+  void anEmptyFs9PathFallsBackToFlightSimulatorX() {
+    Machine m;
+    std::filesystem::create_directories(m.dir.File("Flight Simulator X/Airplanes"));
+    m.fake.registry.Put(Hive::LocalMachine, kFs9, "EXE Path", std::string());
+    m.fake.registry.Put(Hive::LocalMachine, kFsx, "SetupPath", m.dir.File("Flight Simulator X"));
+    m.Start();
+    QCOMPARE(m.window->page0().lblFSPath->text(), QString::fromStdString(m.dir.File("Flight Simulator X/Airplanes")));
+    QVERIFY(m.window->state().FSX);
+  }
+
+  void aRegisteredFolderWithoutItsAircraftFolderIsReported() {
+    Machine m;
+    std::filesystem::create_directories(m.dir.File("FS9"));
+    m.fake.registry.Put(Hive::LocalMachine, kFs9, "EXE Path", m.dir.File("FS9"));
+    m.Start();
+    QVERIFY(!m.fake.dialogs.shown.empty());
+    QCOMPARE(m.fake.dialogs.shown[0].title, std::string("FS Path Error"));
+    QCOMPARE(m.fake.dialogs.shown[0].text, std::string("Error  76 Path not found\rGet FlightSim Path"));
+  }
+
+  void firstStartRegistersThisProgramAndALaterOneOnlyComparesTheCaption() {
+    Machine m;
+    m.Start();
+    QCOMPARE(m.Text(Hive::CurrentUser, kOwnPath, "Exe_Path"), m.dir.folder() + "OrvelleEditor.exe");
+    QCOMPARE(m.Text(Hive::CurrentUser, kOwnCaption, "Caption"), std::string("Orvelle - Version 1.5.4"));
+    m.fake.registry.writes = 0;
+    m.Start();
+    QCOMPARE(m.fake.registry.writes, 0);
+  }
+
+  void aMovedProgramRewritesBothKeys() {
+    Machine m;
+    m.fake.registry.Put(Hive::CurrentUser, kOwnPath, "Exe_Path", std::string("C:\\Old\\OrvelleEditor.exe"));
+    m.fake.registry.Put(Hive::CurrentUser, kOwnCaption, "Caption", std::string("Orvelle - Version 1.5.3"));
+    m.Start();
+    QCOMPARE(m.Text(Hive::CurrentUser, kOwnPath, "Exe_Path"), m.dir.folder() + "OrvelleEditor.exe");
+    QCOMPARE(m.Text(Hive::CurrentUser, kOwnCaption, "Caption"), std::string("Orvelle - Version 1.5.4"));
+  }
+
+  void theSiblingIsOfferedOnlyWhenRegistered() {
+    Machine without;
+    without.Start();
+    QVERIFY(!without.window->lblTarnwick->isVisible());
+    QCOMPARE(without.window->state().TarnwickPath, std::string());
+
+    Machine with;
+    with.fake.registry.Put(Hive::CurrentUser, "SOFTWARE\\Kestrana\\Tarnwick\\Path", "Exe_Path",
+                           std::string("C:\\Tarnwick\\tarnwick.exe"));
+    with.fake.registry.Put(Hive::CurrentUser, "SOFTWARE\\Kestrana\\Tarnwick\\Caption", "Caption",
+                           std::string("Tarnwick 2.0"));
+    with.Start();
+    QVERIFY(with.window->lblTarnwick->isVisible());
+    QCOMPARE(with.window->state().TarnwickPath, std::string("C:\\Tarnwick\\tarnwick.exe"));
+    QCOMPARE(with.window->state().TarnwickCaption, std::string("Tarnwick 2.0"));
+  }
+
+  void theSplashIsUpDuringStartUpAndGoneAfter() {
+    Machine m;
+    std::filesystem::create_directories(m.dir.File("FS9"));
+    m.fake.registry.Put(Hive::LocalMachine, kFs9, "EXE Path", m.dir.File("FS9"));
+    bool splashShown = false;
+    m.fake.dialogs.onShow = [&](const platform::MessageBoxSpec&) {
+      splashShown = m.window->splash() && m.window->splash()->isVisible();
+    };
+    m.Start();
+    QVERIFY(splashShown);
+    QVERIFY(m.window->splash() == nullptr);
+  }
+
+  void theSplashClosesOnAKeyOrAClickOnItsFrame() {
+    frmSplash splash;
+    QCOMPARE(splash.lblProductName->text(), QString("Orvelle"));
+    QCOMPARE(splash.lblVersion->text(), QString("Version 1.5.4"));
+    QCOMPARE(splash.Label2->text(), QString("Loading...."));
+    splash.show();
+    splash.ShowProgress(5, 10, "Loading Countries");
+    QCOMPARE(splash.ProgressBar1->value(), 5);
+    QCOMPARE(splash.Label2->text(), QString("Loading Countries"));
+    QTest::keyClick(&splash, Qt::Key_Space);
+    QVERIFY(!splash.isVisible());
+    splash.show();
+    QTest::mouseClick(splash.Frame1, Qt::LeftButton);
+    QVERIFY(!splash.isVisible());
+  }
+
+  void aboutBoxAndSystemInformation() {
+    Machine m;
+    auto services = m.fake.platform();
+    frmAbout about(services, nullptr);
+    QCOMPARE(about.windowTitle(), QString("About OrvelleUtility"));
+    QCOMPARE(about.lblVersion->text(), QString("Version 1.5.4"));
+    QCOMPARE(about.cmdSysInfo->text(), QString("&System Info..."));
+
+    QTest::mouseClick(about.Label1, Qt::LeftButton);
+    QCOMPARE(m.fake.shell.opened.back().target, std::string("mailto:") + kContactAddress);
+    QCOMPARE(m.fake.shell.opened.back().verb, std::string("OPEN"));
+
+    // Registered only by folder, and the program is not there.
+    m.fake.registry.Put(Hive::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", m.dir.path());
+    about.cmdSysInfo->click();
+    QCOMPARE(m.fake.dialogs.shown.back().text, std::string("System Information Is Unavailable At This Time"));
+    QCOMPARE(m.fake.dialogs.shown.back().icon, MessageIcon::None);
+    QCOMPARE(m.fake.dialogs.shown.back().title, std::string());
+    QVERIFY(m.fake.processes.started.empty());
+
+    const std::string msinfo = m.dir.Write("MSINFO32.EXE", "MZ");
+    about.cmdSysInfo->click();
+    QCOMPARE(m.fake.processes.started.back().programAndArguments, std::vector<std::string>{msinfo});
+
+    m.fake.registry.Put(Hive::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+                        std::string("C:\\Program Files\\msinfo32.exe"));
+    about.cmdSysInfo->click();
+    QCOMPARE(m.fake.processes.started.back().programAndArguments,
+             std::vector<std::string>{"C:\\Program Files\\msinfo32.exe"});
+  }
+};
+
+QTEST_MAIN(RegistryStartupTest)
+#include "registry_startup_test.moc"
