@@ -77,10 +77,6 @@ AircraftLoaderTab::AircraftLoaderTab(frmOrvelleEditor& window) : window_(window)
   connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
   connect(cmdBrowseText, &QPushButton::clicked, this, [this] { cmdBrowseTextClick(); });
   connect(cmdQuit, &QPushButton::clicked, this, [this] { window_.QuitFromPage(0); });
-  connect(Tab0Help, &LinkLabel::clicked, this, [this] {
-    OpenDocument(window_.services(), JoinPath(JoinPath(window_.state().OrvelleEDir, "Docs"), "Fenwright.htm"),
-                 window_.state().OrvelleEDir);
-  });
 }
 
 void AircraftLoaderTab::BuildControls() {

@@ -6,6 +6,7 @@ namespace orvelle {
 
 LinkLabel::LinkLabel(const QString& caption, const QString& toolTip, QWidget* parent) : QLabel(caption, parent) {
   setToolTip(toolTip);
+  setMouseTracking(true);
   setAccessibleName(caption);
   QFont small = font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -13,6 +14,16 @@ LinkLabel::LinkLabel(const QString& caption, const QString& toolTip, QWidget* pa
   QPalette palette = this->palette();
   palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
   setPalette(palette);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+  emit hovered();
+  QLabel::mouseMoveEvent(event);
+}
+
+void LinkLabel::enterEvent(QEnterEvent* event) {
+  emit hovered();
+  QLabel::enterEvent(event);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -12,9 +12,13 @@ class LinkLabel : public QLabel {
 
  signals:
   void clicked();
+  // The mouse moved over the label.
+  void hovered();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
 };
 
 }  // namespace orvelle

@@ -84,7 +84,7 @@ frmOrvelleEditor::frmOrvelleEditor(platform::Platform platform, QWidget* parent)
                        static_cast<QLabel*>(lblTarnwick)}) {
     topStrip->addWidget(link);
   }
-  connect(lblAbout, &LinkLabel::clicked, this, [this] { ShowAbout(); });
+
   column->addLayout(topStrip);
 
   SSTab1 = new QTabWidget;
@@ -101,6 +101,7 @@ frmOrvelleEditor::frmOrvelleEditor(platform::Platform platform, QWidget* parent)
   resize(599, 434 + menuBar()->sizeHint().height());
 
   connect(SSTab1, &QTabWidget::currentChanged, this, [this] { OnPageChanged(); });
+  BuildHelpLinks();
 }
 
 frmOrvelleEditor::~frmOrvelleEditor() = default;
@@ -116,6 +117,20 @@ void frmOrvelleEditor::BuildMenus() {
   mnuQuit->setObjectName("mnuQuit");
   connect(mnuTrace, &QAction::triggered, this, [this] { OnTraceToggled(); });
   connect(mnuQuit, &QAction::triggered, this, [this] { MenuQuit(); });
+
+  QMenu* mnuHelp = menuBar()->addMenu("&Help");
+  mnuHelp->setObjectName("mnuHelp");
+  mnuHelpFile = mnuHelp->addAction("&Help File");
+  mnuHelpFile->setObjectName("mnuHelpFile");
+  mnuHelp->addSeparator()->setObjectName("mnuSep1");
+  mnuDonations = mnuHelp->addAction("&Donations Greatfully Accepted");
+  mnuDonations->setObjectName("mnuDonations");
+  mnuHelp->addSeparator()->setObjectName("mnuSep2");
+  mnuAbout = mnuHelp->addAction("&About");
+  mnuAbout->setObjectName("mnuAbout");
+  connect(mnuHelpFile, &QAction::triggered, this, [this] { OpenHelpPage("Docs", "OrvelleEHelp.htm"); });
+  connect(mnuDonations, &QAction::triggered, this, [this] { OpenHelpPage("", "Donate.htm"); });
+  connect(mnuAbout, &QAction::triggered, this, [this] { ShowAbout(); });
 }
 
 std::string frmOrvelleEditor::SettingsFilePath() const { return JoinPath(state_.OrvelleEDir, kSettingsFileName); }

@@ -52,6 +52,11 @@ class frmOrvelleEditor : public QMainWindow {
   // Back from page 0 with a new set's aircraft file filled: page 2 takes over.
   void ReturnNewSetAircraftFile();
 
+  // Opens a page below the program folder (folder "" for the program folder itself).
+  void OpenHelpPage(const std::string& folder, const std::string& file);
+  // Brings the sibling program to the front, or starts it.
+  void LaunchTarnwick();
+
   // Selects a page and runs the page-change handling.
   void SelectPage(int page);
   int CurrentPage() const;
@@ -79,6 +84,9 @@ class frmOrvelleEditor : public QMainWindow {
   LinkLabel* lblTarnwick = nullptr;
   QAction* mnuTrace = nullptr;
   QAction* mnuQuit = nullptr;
+  QAction* mnuHelpFile = nullptr;
+  QAction* mnuDonations = nullptr;
+  QAction* mnuAbout = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -86,6 +94,15 @@ class frmOrvelleEditor : public QMainWindow {
 
  private:
   void BuildMenus();
+  void BuildHelpLinks();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  struct HoverLink {
+    LinkLabel* label;
+    bool WindowState::*flag;
+  };
+  void ShowBold(const HoverLink& link, bool bold);
+  std::vector<HoverLink> windowLinks_;  // plain when the mouse is over the window background
+  std::vector<HoverLink> pageLinks_;    // plain when the mouse is over the tab control itself
   void OnPageChanged();
   void OnTraceToggled();
   void MenuQuit();

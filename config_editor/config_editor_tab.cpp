@@ -10,6 +10,7 @@
 #include "ansi_text.h"
 #include "control_style.h"
 #include "drive_text.h"
+#include "link_label.h"
 #include "main_window.h"
 #include "text_file.h"
 
@@ -28,13 +29,16 @@ ConfigEditorTab::ConfigEditorTab(frmOrvelleEditor& window) : window_(window) {
   Tab3chkDumpList->setToolTip(" Save the Aircraft List to a Text file ");
   Tab3chkDumpList->setEnabled(false);
   Tab3cmdEnd = Named<QPushButton>("Tab3cmdEnd", "Quit");
+  tab3DovetrimHelp = new LinkLabel("Help", " Dovetrim Help ");
+  tab3DovetrimHelp->setObjectName("tab3DovetrimHelp");
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(Tab3Drive1, 0, 0);
-  layout->addWidget(Tab3List3, 0, 1, 2, 1);
-  layout->addWidget(Tab3Label6, 2, 0);
-  layout->addWidget(Tab3chkDumpList, 2, 1);
-  layout->addWidget(Tab3cmdEnd, 3, 1, Qt::AlignRight);
+  layout->addWidget(tab3DovetrimHelp, 0, 1, Qt::AlignRight);
+  layout->addWidget(Tab3Drive1, 1, 0);
+  layout->addWidget(Tab3List3, 1, 1, 2, 1);
+  layout->addWidget(Tab3Label6, 3, 0);
+  layout->addWidget(Tab3chkDumpList, 3, 1);
+  layout->addWidget(Tab3cmdEnd, 4, 1, Qt::AlignRight);
   layout->setColumnStretch(1, 1);
 
   connect(Tab3cmdEnd, &QPushButton::clicked, this, [this] { window_.QuitFromPage(3); });

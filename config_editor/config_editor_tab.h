@@ -12,6 +12,7 @@ class QPushButton;
 namespace orvelle {
 
 class frmOrvelleEditor;
+class LinkLabel;
 
 class ConfigEditorTab : public QWidget {
   Q_OBJECT
@@ -30,6 +31,7 @@ class ConfigEditorTab : public QWidget {
   // Makes the first aircraft of the list the current one, when there is one.
   void SelectFirstAircraft();
 
+  LinkLabel* tab3DovetrimHelp = nullptr;
   QLabel* Tab3Label6 = nullptr;
   QComboBox* Tab3Drive1 = nullptr;
   QListWidget* Tab3List3 = nullptr;

@@ -8,6 +8,7 @@
 
 #include "ansi_text.h"
 #include "control_style.h"
+#include "link_label.h"
 #include "main_window.h"
 #include "settings_file.h"
 
@@ -33,12 +34,15 @@ FlightPlanSetTab::FlightPlanSetTab(frmOrvelleEditor& window) : window_(window) {
   tab2Command2->setEnabled(false);
 
   tab2cmdQuit = Named<QPushButton>("tab2cmdQuit", "Quit");
+  Tab2lblHelp = new LinkLabel("Help", " FlightPlan Help ");
+  Tab2lblHelp->setObjectName("Tab2lblHelp");
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(tab2TToolsDir, 0, 0, 1, 2);
-  layout->addWidget(tab2Frame12, 1, 0, 1, 2);
-  layout->setRowStretch(2, 1);
-  layout->addWidget(tab2cmdQuit, 3, 1);
+  layout->addWidget(Tab2lblHelp, 0, 1, Qt::AlignRight);
+  layout->addWidget(tab2TToolsDir, 1, 0, 1, 2);
+  layout->addWidget(tab2Frame12, 2, 0, 1, 2);
+  layout->setRowStretch(3, 1);
+  layout->addWidget(tab2cmdQuit, 4, 1);
   layout->setColumnStretch(0, 1);
 
   connect(tab2cmdQuit, &QPushButton::clicked, this, [this] { window_.QuitFromPage(2); });

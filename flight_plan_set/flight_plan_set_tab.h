@@ -9,6 +9,7 @@ class QPushButton;
 namespace orvelle {
 
 class frmOrvelleEditor;
+class LinkLabel;
 
 class FlightPlanSetTab : public QWidget {
   Q_OBJECT
@@ -20,6 +21,7 @@ class FlightPlanSetTab : public QWidget {
   void ShowSavedTToolsPath(const std::string& path);
   void UnlockSetName();
 
+  LinkLabel* Tab2lblHelp = nullptr;
   QGroupBox* tab2TToolsDir = nullptr;
   QLineEdit* tab2txtTToolsDir = nullptr;
   QGroupBox* tab2Frame12 = nullptr;

@@ -192,7 +192,10 @@ void ReplaceWithLines(const std::string& path, const std::vector<std::string>& l
 void CopyFileReplacing(const std::string& from, const std::string& to) {
   if (!PathExists(from)) Raise(err::kFileNotFound);
   std::error_code ec;
-  fs::copy_file(fs::path(from), fs::path(to), fs::copy_options::overwrite_existing, ec);
+  // The target goes first: some standard libraries refuse overwrite_existing on Windows.
+  if (fs::exists(fs::path(to), ec)) fs::remove(fs::path(to), ec);
+  if (ec) Raise(err::kPathFileAccessError);
+  fs::copy_file(fs::path(from), fs::path(to), ec);
   if (ec) Raise(ec == std::errc::no_space_on_device ? err::kDiskFull : err::kPathFileAccessError);
 }
 

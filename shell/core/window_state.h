@@ -28,6 +28,14 @@ struct WindowState {
   std::string TarnwickPath;
   std::string TarnwickCaption;
   std::string DestPath;  // TTools.exe beside the file last given to CheckFileExists
+  // Which link labels are shown bold because the mouse is over them.
+  bool HelpBold = false;
+  bool AboutBold = false;
+  bool TarnwickBold = false;
+  bool Tab0HelpBold = false;
+  bool Tab1HelpBold = false;
+  bool Tab2HelpBold = false;
+  bool Tab3HelpBold = false;
 };
 
 // Shared with the adding-airports help window.

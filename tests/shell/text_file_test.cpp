@@ -69,7 +69,10 @@ TEST(ReplaceWithLines, AFailedWriteLeavesTheOldFile) {
 TEST(ResolveNameIgnoringCase, FindsTheFileWhateverItsCase) {
   TempFolder dir;
   dir.Write("ttools.EXE", "x");
-  EXPECT_EQ(ResolveNameIgnoringCase(dir.path(), "TTools.exe"), dir.File("ttools.EXE"));
+  // Where names already ignore case the exact spelling finds it too.
+  const std::string resolved = ResolveNameIgnoringCase(dir.path(), "TTools.exe");
+  EXPECT_TRUE(IsFile(resolved));
+  EXPECT_EQ(ToLower(resolved), ToLower(dir.File("ttools.EXE")));
   EXPECT_EQ(ResolveNameIgnoringCase(dir.path(), "other.exe"), dir.File("other.exe"));
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// The four services of this system (the dialogs come from Qt).
+#include "win32_processes.h"
+#include "win32_registry.h"
+#include "win32_shell.h"
+#include "win32_system.h"
+
+namespace orvelle::platform {
+
+struct OsServices {
+  Win32Registry registry;
+  Win32Processes processes;
+  Win32Shell shell;
+  Win32System system;
+};
+
+}  // namespace orvelle::platform

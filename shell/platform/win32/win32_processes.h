@@ -1,0 +1,14 @@
+#pragma once
+// Outside programs started with CreateProcess.
+#include "../processes.h"
+
+namespace orvelle::platform {
+
+class Win32Processes : public Processes {
+ public:
+  std::unique_ptr<RunningProcess> Start(const std::vector<std::string>& programAndArguments,
+                                        WindowStyle style) override;
+  bool StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) override;
+};
+
+}  // namespace orvelle::platform

@@ -1,0 +1,15 @@
+#pragma once
+// The registry through the Win32 API.
+#include "../registry.h"
+
+namespace orvelle::platform {
+
+class Win32Registry : public Registry {
+ public:
+  RegistryRead Query(Hive hive, const std::string& key, const std::string& name) override;
+  bool CreateKey(Hive hive, const std::string& key) override;
+  bool SetText(Hive hive, const std::string& key, const std::string& name, const std::string& value) override;
+  bool SetNumber(Hive hive, const std::string& key, const std::string& name, std::uint32_t value) override;
+};
+
+}  // namespace orvelle::platform

@@ -1,0 +1,23 @@
+#pragma once
+// System services through the Win32 API.
+#include "../system.h"
+
+namespace orvelle::platform {
+
+class Win32System : public System {
+ public:
+  std::string SystemDirectory() override;
+  // Lower-case letter and colon; a local fixed drive adds " [" and its volume label "]".
+  std::vector<std::string> Drives() override;
+  void PlaySoundFile(const std::string& path) override;
+  void Beep() override;
+  std::string CurrentFolder() override;
+  bool SetCurrentFolder(const std::string& path) override;
+  LocalTime Now() override;
+  std::string WeekdayName(int weekday) override;
+  std::string MonthName(int month) override;
+  std::string ShortDateTime(const LocalTime& time) override;
+  [[noreturn]] void ExitProcess(int code) override;
+};
+
+}  // namespace orvelle::platform

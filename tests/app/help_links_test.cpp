@@ -1,0 +1,120 @@
+// The help menu and link labels: the pages they open, bold while hovered, and the sibling launch.
+#include <QAction>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+
+#include "aircraft_loader/aircraft_loader_tab.h"
+#include "config_editor/config_editor_tab.h"
+#include "fake_platform.h"
+#include "flight_plan_set/flight_plan_set_tab.h"
+#include "link_label.h"
+#include "main_window.h"
+#include "temp_folder.h"
+
+using namespace orvelle;
+using orvelle::platform::Hive;
+using orvelle::testing::TempFolder;
+
+namespace {
+
+struct Shown {
+  TempFolder dir;
+  platform::fake::FakePlatform fake;
+  std::unique_ptr<frmOrvelleEditor> window;
+
+  Shown() {
+    fake.system.currentFolder = dir.path();
+    fake.registry.Put(Hive::CurrentUser, "SOFTWARE\\Kestrana\\Tarnwick\\Path", "Exe_Path",
+                      dir.File("Tarnwick/Tarnwick.exe"));
+    fake.registry.Put(Hive::CurrentUser, "SOFTWARE\\Kestrana\\Tarnwick\\Caption", "Caption",
+                      std::string("Tarnwick 2.0"));
+    window = std::make_unique<frmOrvelleEditor>(fake.platform());
+    window->Load();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  }
+  std::string LastOpened() const { return fake.shell.opened.empty() ? "" : fake.shell.opened.back().target; }
+};
+
+// A point of surface where no control of its own lies.
+QPoint Bare(QWidget* surface) {
+  for (int y = 2; y < surface->height(); y += 4) {
+    for (int x = 2; x < surface->width(); x += 4) {
+      if (surface->childAt(x, y) == nullptr) return {x, y};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+class HelpLinksTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyHelpActionOpensItsPage() {
+    Shown s;
+    const std::string docs = s.dir.folder() + "Docs/";
+    const struct {
+      std::function<void()> action;
+      std::string page;
+    } cases[] = {
+        {[&] { s.window->mnuHelpFile->trigger(); }, docs + "OrvelleEHelp.htm"},
+        {[&] { s.window->mnuDonations->trigger(); }, s.dir.folder() + "Donate.htm"},
+        {[&] { QTest::mouseClick(s.window->lblHelp, Qt::LeftButton); }, docs + "OrvelleEHelp.htm"},
+        {[&] { QTest::mouseClick(s.window->page0().Tab0Help, Qt::LeftButton); }, docs + "Fenwright.htm"},
+        {[&] { QTest::mouseClick(s.window->page2().Tab2lblHelp, Qt::LeftButton); }, docs + "OrvelleEdit.htm"},
+        {[&] { QTest::mouseClick(s.window->page3().tab3DovetrimHelp, Qt::LeftButton); }, docs + "DovetrimHelp.htm"},
+    };
+    for (const auto& c : cases) {
+      c.action();
+      QCOMPARE(s.LastOpened(), c.page);
+      QCOMPARE(s.fake.shell.opened.back().currentFolder, s.dir.folder());
+    }
+  }
+
+  void helpIsBoldWhileHoveredAndPlainOverTheBackground() {
+    Shown s;
+    QTest::mouseMove(s.window->lblHelp, QPoint(3, 3));
+    QVERIFY(s.window->lblHelp->font().bold());
+    QVERIFY(s.window->state().HelpBold);
+    QTest::mouseMove(s.window->centralWidget(), Bare(s.window->centralWidget()));
+    QVERIFY(!s.window->lblHelp->font().bold());
+    QVERIFY(!s.window->state().HelpBold);
+  }
+
+  void aPageHelpLabelStaysBoldUntilThePointerCrossesTheTabControl() {
+    Shown s;
+    AircraftLoaderTab& page = s.window->page0();
+    QTest::mouseMove(page.Tab0Help, QPoint(3, 3));
+    QVERIFY(page.Tab0Help->font().bold());
+    QTest::mouseMove(page.lblFSPath, QPoint(2, 2));
+    QVERIFY(page.Tab0Help->font().bold());
+    QTest::mouseMove(s.window->centralWidget(), Bare(s.window->centralWidget()));
+    QVERIFY(page.Tab0Help->font().bold());
+    QTest::mouseMove(&page, Bare(&page));
+    QVERIFY(!page.Tab0Help->font().bold());
+    QVERIFY(!s.window->state().Tab0HelpBold);
+  }
+
+  void theRunningSiblingIsBroughtToTheFront() {
+    Shown s;
+    s.fake.shell.windows["Tarnwick 2.0"] = 42;
+    QTest::mouseClick(s.window->lblTarnwick, Qt::LeftButton);
+    QCOMPARE(s.fake.shell.activated, std::vector<std::uintptr_t>{42});
+    QVERIFY(s.fake.shell.opened.empty());
+    QCOMPARE(s.fake.system.currentFolder, s.dir.File("Tarnwick"));
+  }
+
+  void aSiblingNotRunningIsStartedFromItsFolder() {
+    Shown s;
+    QTest::mouseClick(s.window->lblTarnwick, Qt::LeftButton);
+    QCOMPARE(s.LastOpened(), s.dir.File("Tarnwick/Tarnwick.exe"));
+    QCOMPARE(s.fake.shell.opened.back().currentFolder, s.dir.File("Tarnwick"));
+    QVERIFY(s.fake.shell.activated.empty());
+  }
+};
+
+QTEST_MAIN(HelpLinksTest)
+#include "help_links_test.moc"
