@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -131,6 +132,33 @@ class RegistryStartupTest : public QObject {
     QVERIFY(with.window->lblTarnwick->isVisible());
     QCOMPARE(with.window->state().TarnwickPath, std::string("C:\\Tarnwick\\tarnwick.exe"));
     QCOMPARE(with.window->state().TarnwickCaption, std::string("Tarnwick 2.0"));
+  }
+
+  void aFailingRegistryWriteEndsTheProgram() {
+    Machine m;
+    m.fake.registry.writeError = 70;
+    bool ended = false;
+    try {
+      m.Start();
+    } catch (const platform::ProcessExitRequested&) {
+      ended = true;
+    }
+    QVERIFY(ended);
+    QCOMPARE(m.fake.dialogs.shown.back().title, std::string("Check Registry Errors"));
+    QCOMPARE(m.fake.dialogs.shown.back().text, std::string("Create OrvelleE Keys\rError70 Permission denied\r"));
+  }
+
+  void aSplashClosedEarlyLetsStartUpFinish() {
+    Machine m;
+    std::filesystem::create_directories(m.dir.File("FS9"));
+    m.fake.registry.Put(Hive::LocalMachine, kFs9, "EXE Path", m.dir.File("FS9"));  // a message during start-up
+    m.fake.dialogs.onShow = [&](const platform::MessageBoxSpec&) {
+      if (m.window->splash()) QTest::keyClick(m.window->splash(), Qt::Key_Escape);
+    };
+    m.Start();
+    QVERIFY(m.window->isVisible());
+    QVERIFY(m.window->SSTab1->isVisible());
+    QVERIFY(m.window->splash() == nullptr);
   }
 
   void theSplashIsUpDuringStartUpAndGoneAfter() {

@@ -39,6 +39,16 @@ TEST(LinuxRegistry, MissingKeysAndValuesReadAsNothing) {
   EXPECT_NE(registry.Query(Hive::CurrentUser, "SOFTWARE\\Empty", "Caption").status, 0);
 }
 
+TEST(LinuxRegistry, AStoreThatCannotBeReadIsAnEmptyRegistry) {
+  TempFolder dir;
+  const std::string garbage = dir.Write("garbage.ini", std::string("\x00\xff[[[=\n\x01", 9));
+  LinuxRegistry unreadable(QString::fromStdString(dir.path()));  // a folder where the file should be
+  EXPECT_NE(unreadable.Query(Hive::CurrentUser, "SOFTWARE\\Kestrana\\Orvelle\\Path", "Exe_Path").status, 0);
+  EXPECT_FALSE(unreadable.CreateKey(Hive::CurrentUser, "SOFTWARE\\Kestrana"));
+  LinuxRegistry broken(QString::fromStdString(garbage));
+  EXPECT_NE(broken.Query(Hive::LocalMachine, "SOFTWARE\\Nothing", "x").status, 0);
+}
+
 TEST(LinuxCommandFor, WindowsProgramNamesBecomeTheirStandIns) {
   qputenv("ORVELLE_EDITOR", "my-editor --wait");
   EXPECT_EQ(LinuxCommandFor({"NOTEPAD.EXE", "/tmp/with blank/aircraft.txt"}),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "../../core/app_error.h"
 #include "../../core/text_file.h"
 
 namespace orvelle::platform::fake {
@@ -46,6 +47,7 @@ bool FakeRegistry::CreateKey(Hive hive, const std::string& key) {
 }
 
 bool FakeRegistry::SetText(Hive hive, const std::string& key, const std::string& name, const std::string& value) {
+  if (writeError != 0) Raise(writeError);
   Key* found = Find(hive, key);
   if (!found) return false;
   found->values[Folded(name)] = value;
@@ -54,6 +56,7 @@ bool FakeRegistry::SetText(Hive hive, const std::string& key, const std::string&
 }
 
 bool FakeRegistry::SetNumber(Hive hive, const std::string& key, const std::string& name, std::uint32_t value) {
+  if (writeError != 0) Raise(writeError);
   Key* found = Find(hive, key);
   if (!found) return false;
   found->values[Folded(name)] = value;

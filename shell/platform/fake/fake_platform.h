@@ -28,6 +28,8 @@ class FakeRegistry : public Registry {
   bool HasKey(Hive hive, const std::string& key) const;
 
   int writes = 0;  // SetText and SetNumber calls that succeeded
+  // A broken registry: every write raises this error number (0: writes work).
+  int writeError = 0;
 
  private:
   Key* Find(Hive hive, const std::string& key);
