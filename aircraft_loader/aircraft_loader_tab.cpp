@@ -44,7 +44,11 @@ const char* const kAskForTextFile = "Please select an Aircraft Text File";
 const char* const kTextFileFilter = "Aircraft Text Files (aircraft*.txt)|aircraft*.txt|";
 
 void PaintListColours(QWidget* list) {
-  list->setStyleSheet("background-color: black; color: rgb(0, 255, 0);");
+  // The check boxes keep a green frame so they show on the black background.
+  list->setStyleSheet(
+      "background-color: black; color: rgb(0, 255, 0);"
+      "QListView::indicator { width: 11px; height: 11px; border: 1px solid rgb(0, 255, 0); }"
+      "QListView::indicator:checked { background-color: rgb(0, 255, 0); }");
 }
 
 // A path ending in one of the aircraft folder kinds (compared in lower case).

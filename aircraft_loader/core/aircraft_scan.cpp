@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "cfg_file.h"
-#include "hidden_file.h"
+#include "folder_entry.h"
 #include "sorted_list_order.h"
 #include "text_file.h"
 
@@ -28,7 +28,7 @@ std::vector<std::string> ListNames(const std::string& folder, bool folders) {
   fs::directory_iterator it(fs::path(folder), error);
   for (; !error && it != fs::directory_iterator(); it.increment(error)) {
     std::error_code typeError;
-    if (it->is_directory(typeError) == folders) names.push_back(it->path().filename().string());
+    if (it->is_directory(typeError) == folders) names.push_back(EntryName(it->path()));
   }
   if (error) RaiseListingError(error);
   SortAsListed(names);

@@ -26,7 +26,9 @@ std::string ErrorDescription(int number) {
 void Raise(int number) { throw AppError(number, ErrorDescription(number)); }
 
 std::string SignedNumberText(long long number) {
-  return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+  std::string text = std::to_string(number);
+  if (number >= 0) text.insert(text.begin(), ' ');
+  return text;
 }
 
 std::string ErrorLine(const AppError& error) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aircraft_text_file.h"
-#include "app_error.h"
+#include "error_number.h"
 #include "temp_folder_test.h"
 
 namespace orvelle {
@@ -85,13 +85,8 @@ TEST_F(AddAircraftTest, FailuresLeaveTheFileAsItWas) {
     SCOPED_TRACE(c.name);
     const std::string path = Write("aircraft_mine.txt", before);
     std::string errMsg;
-    try {
-      AddAircraftEntries(c.ticked, path, c.number, kWednesday, errMsg);
-      ADD_FAILURE() << "no error";
-    } catch (const AppError& error) {
-      EXPECT_EQ(error.number(), c.error);
-      EXPECT_EQ(errMsg, "Open " + path + " for Append");
-    }
+    EXPECT_EQ(ErrorNumberOf([&] { AddAircraftEntries(c.ticked, path, c.number, kWednesday, errMsg); }), c.error);
+    EXPECT_EQ(errMsg, "Open " + path + " for Append");
     EXPECT_EQ(Read(path), before);
   }
 }
@@ -99,12 +94,8 @@ TEST_F(AddAircraftTest, FailuresLeaveTheFileAsItWas) {
 TEST_F(AddAircraftTest, FileThatCannotBeAppendedToIsReported) {
   const std::string folder = MakeFolder("aircraft_folder.txt");
   std::string errMsg;
-  try {
-    AddAircraftEntries({"A 1"}, folder, 0, kWednesday, errMsg);
-    ADD_FAILURE() << "no error";
-  } catch (const AppError& error) {
-    EXPECT_EQ(error.number(), err::kPathFileAccessError);
-  }
+  EXPECT_EQ(ErrorNumberOf([&] { AddAircraftEntries({"A 1"}, folder, 0, kWednesday, errMsg); }),
+            err::kPathFileAccessError);
 }
 
 }  // namespace

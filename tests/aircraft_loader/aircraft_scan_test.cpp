@@ -4,7 +4,9 @@
 
 #include <utility>
 
+#include "error_number.h"
 #include "temp_folder_test.h"
+#include "text_file.h"
 
 namespace orvelle {
 namespace {
@@ -76,6 +78,15 @@ TEST_F(AircraftScanTest, BadFileIsReportedAndTheScanGoesOn) {
   EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
 }
 
+TEST_F(AircraftScanTest, FolderNamesStayInTheSystemCodePage) {
+  // Windows-1252 bytes: the names reach the file functions (and the messages) as listed.
+  Write("Caf\xE9/aircraft.cfg", Cfg({"Caf\xE9 Jet"}, "300"));
+  Write("Na\xEFve/aircraft.cfg", "[fltsim.0]");
+  EXPECT_EQ(Scan(), std::vector<std::string>{"Caf\xE9 Jet 300"});
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].second, "Get Aircraft Data in\r" + JoinPath(JoinPath(Root(), "Na\xEFve"), "aircraft.cfg"));
+}
+
 TEST_F(AircraftScanTest, UnreadableFileIsReportedAtOpening) {
   const std::string link = PathOf("A/aircraft.cfg");
   MakeFolder("A");
@@ -90,13 +101,8 @@ TEST_F(AircraftScanTest, UnreadableFileIsReportedAtOpening) {
 
 TEST_F(AircraftScanTest, MissingAircraftFolderEndsTheScan) {
   std::string step;
-  try {
-    ScanAircraftFolder(PathOf("Gone"), step, {});
-    ADD_FAILURE() << "no error";
-  } catch (const AppError& error) {
-    EXPECT_EQ(error.number(), 76);
-    EXPECT_EQ(step, "Loop through Aircraft Directories");
-  }
+  EXPECT_EQ(ErrorNumberOf([&] { ScanAircraftFolder(PathOf("Gone"), step, {}); }), err::kPathNotFound);
+  EXPECT_EQ(step, "Loop through Aircraft Directories");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app_error.h"
+#include "error_number.h"
 #include "temp_folder_test.h"
 #include "text_file.h"
 
@@ -61,25 +61,16 @@ TEST_F(AircraftTextFileTest, EntryLineWithoutAReadableNumberEndsTheLoad) {
   for (const auto& c : cases) {
     Write("aircraft_mine.txt", std::string("AC#1,300,\"Fine\"\r\n") + c.line + "\r\n");
     std::string errMsg;
-    try {
-      ReadAircraftTextFile(path, 0, errMsg);
-      ADD_FAILURE() << c.line;
-    } catch (const AppError& error) {
-      EXPECT_EQ(error.number(), c.number) << c.line;
-      EXPECT_EQ(errMsg, "Open " + path);
-    }
+    EXPECT_EQ(ErrorNumberOf([&] { ReadAircraftTextFile(path, 0, errMsg); }), c.number) << c.line;
+    EXPECT_EQ(errMsg, "Open " + path);
   }
 }
 
 TEST_F(AircraftTextFileTest, MissingFileIsFileNotFound) {
   std::string errMsg;
-  try {
-    ReadAircraftTextFile(PathOf("aircraft_gone.txt"), 0, errMsg);
-    ADD_FAILURE() << "no error";
-  } catch (const AppError& error) {
-    EXPECT_EQ(error.number(), err::kFileNotFound);
-    EXPECT_EQ(errMsg, "Open " + PathOf("aircraft_gone.txt"));
-  }
+  EXPECT_EQ(ErrorNumberOf([&] { ReadAircraftTextFile(PathOf("aircraft_gone.txt"), 0, errMsg); }),
+            err::kFileNotFound);
+  EXPECT_EQ(errMsg, "Open " + PathOf("aircraft_gone.txt"));
 }
 
 TEST(AircraftFileNameOf, StartsAtTheFirstFolderOrFileNamedAircraft) {
@@ -117,12 +108,7 @@ TEST(SplitAvailableEntry, SplitsTheSpeedOffAtItsBlank) {
 
 TEST(SplitAvailableEntry, EntryWithoutABlankIsRefused) {
   for (const char* entry : {"NoBlankAtAll", "Last ", ""}) {
-    try {
-      SplitAvailableEntry(entry);
-      ADD_FAILURE() << entry;
-    } catch (const AppError& error) {
-      EXPECT_EQ(error.number(), err::kTypeMismatch) << entry;
-    }
+    EXPECT_EQ(ErrorNumberOf([&] { SplitAvailableEntry(entry); }), err::kTypeMismatch) << entry;
   }
 }
 

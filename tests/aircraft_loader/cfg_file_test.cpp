@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app_error.h"
+#include "error_number.h"
 #include "temp_folder_test.h"
 
 namespace orvelle {
@@ -41,12 +41,7 @@ TEST(CruiseSpeedText, TakesTheLeadingNumberRoundedDown) {
 
 TEST(CruiseSpeedText, BeyondThirtyTwoBitsIsOverflow) {
   for (const char* text : {"2147483648", "-2147483648.5", "99999999999999999999999"}) {
-    try {
-      CruiseSpeedText(text);
-      ADD_FAILURE() << text;
-    } catch (const AppError& error) {
-      EXPECT_EQ(error.number(), err::kOverflow) << text;
-    }
+    EXPECT_EQ(ErrorNumberOf([&] { CruiseSpeedText(text); }), err::kOverflow) << text;
   }
 }
 
@@ -126,12 +121,8 @@ TEST_F(CheckFileTest, TitlesFillIndicesUpTo1500) {
   };
   std::string errMsg;
   EXPECT_EQ(CheckFile(Write("A/aircraft.cfg", file(kMaxTitleIndex + 1)), errMsg).Titles.size(), 1501u);
-  try {
-    CheckFile(Write("B/aircraft.cfg", file(kMaxTitleIndex + 2)), errMsg);
-    ADD_FAILURE() << "1502 titles were taken";
-  } catch (const AppError& error) {
-    EXPECT_EQ(error.number(), err::kSubscriptOutOfRange);
-  }
+  const std::string tooMany = Write("B/aircraft.cfg", file(kMaxTitleIndex + 2));
+  EXPECT_EQ(ErrorNumberOf([&] { CheckFile(tooMany, errMsg); }), err::kSubscriptOutOfRange);
 }
 
 TEST_F(CheckFileTest, ErrorsNameTheStepTheyStoppedIn) {
@@ -151,13 +142,8 @@ TEST_F(CheckFileTest, ErrorsNameTheStepTheyStoppedIn) {
     SCOPED_TRACE(c.name);
     Write("A/aircraft.cfg", c.bytes);
     std::string errMsg;
-    try {
-      CheckFile(cfg, errMsg);
-      ADD_FAILURE() << "no error";
-    } catch (const AppError& error) {
-      EXPECT_EQ(error.number(), c.number);
-      EXPECT_EQ(errMsg, c.errMsg);
-    }
+    EXPECT_EQ(ErrorNumberOf([&] { CheckFile(cfg, errMsg); }), c.number);
+    EXPECT_EQ(errMsg, c.errMsg);
   }
 }
 
@@ -171,13 +157,8 @@ TEST_F(CheckFileTest, FileThatCannotBeOpenedFailsAtOpening) {
   };
   for (const auto& c : cases) {
     std::string errMsg;
-    try {
-      CheckFile(c.path, errMsg);
-      ADD_FAILURE() << c.path;
-    } catch (const AppError& error) {
-      EXPECT_EQ(error.number(), c.number) << c.path;
-      EXPECT_EQ(errMsg, "Opening " + c.path);
-    }
+    EXPECT_EQ(ErrorNumberOf([&] { CheckFile(c.path, errMsg); }), c.number) << c.path;
+    EXPECT_EQ(errMsg, "Opening " + c.path);
   }
 }
 

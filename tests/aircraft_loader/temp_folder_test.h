@@ -25,17 +25,23 @@ class TempFolderTest : public ::testing::Test {
     std::filesystem::remove_all(root_, ignored);
   }
 
-  // The full path of a file or folder below the test's folder ("A/aircraft.cfg").
+  // The full path of a file or folder below the test's folder ("A/aircraft.cfg"), as
+  // the code under test takes paths: bytes in the system's code page, built as text
+  // because std::filesystem would give UTF-8 on Windows.
   std::string PathOf(std::string_view relative) const {
-    return (root_ / std::filesystem::path(relative).make_preferred()).string();
+    std::string path = Root();
+    path += static_cast<char>(std::filesystem::path::preferred_separator);
+    for (const char c : relative) path += c == '/' ? static_cast<char>(std::filesystem::path::preferred_separator) : c;
+    return path;
   }
 
   // Writes bytes exactly as given, making the folders on the way; returns the full path.
   std::string Write(std::string_view relative, std::string_view bytes) const {
-    const std::filesystem::path path = PathOf(relative);
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return path.string();
+    const std::string path = PathOf(relative);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(std::filesystem::path(path), std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
   }
 
   std::string MakeFolder(std::string_view relative) const {

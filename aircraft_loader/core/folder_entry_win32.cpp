@@ -1,0 +1,23 @@
+#include "folder_entry.h"
+
+#include <windows.h>
+
+namespace orvelle {
+
+std::string EntryName(const std::filesystem::path& entry) {
+  const std::wstring wide = entry.filename().wstring();
+  if (wide.empty()) return {};
+  const int wideLength = static_cast<int>(wide.size());
+  const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+  std::string name(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, name.data(), length, nullptr, nullptr);
+  return name;
+}
+
+bool IsHiddenOrSystem(const std::filesystem::path& file) {
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  return (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+}
+
+}  // namespace orvelle
