@@ -27,13 +27,25 @@ TempFolder::~TempFolder() {
 
 std::string TempFolder::folder() const { return path_ + static_cast<char>(fs::path::preferred_separator); }
 
-std::string TempFolder::File(const std::string& name) const { return (fs::path(path_) / name).string(); }
+// Built as text, with "/" read as the separator: the code under test takes paths as
+// bytes in the system's code page, which std::filesystem would turn into UTF-8 on Windows.
+std::string TempFolder::File(const std::string& name) const {
+  const char separator = static_cast<char>(fs::path::preferred_separator);
+  std::string file = path_ + separator;
+  for (const char c : name) file += c == '/' ? separator : c;
+  return file;
+}
 
 std::string TempFolder::Write(const std::string& name, const std::string& bytes) const {
   const std::string file = File(name);
   fs::create_directories(fs::path(file).parent_path());
   std::ofstream(file, std::ios::binary) << bytes;
   return file;
+}
+
+std::string TempFolder::MakeFolder(const std::string& name) const {
+  fs::create_directories(File(name));
+  return File(name);
 }
 
 std::string TempFolder::Read(const std::string& path) {

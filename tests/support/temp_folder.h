@@ -15,7 +15,9 @@ class TempFolder {
   const std::string& path() const { return path_; }
   // path() with a trailing separator, as the program folder is kept.
   std::string folder() const;
+  // The full path of a file or folder below it ("A/aircraft.cfg").
   std::string File(const std::string& name) const;
+  std::string MakeFolder(const std::string& name) const;
   // Writes bytes as they are (no line-end translation).
   std::string Write(const std::string& name, const std::string& bytes) const;
   static std::string Read(const std::string& path);

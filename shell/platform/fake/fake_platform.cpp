@@ -46,22 +46,21 @@ bool FakeRegistry::CreateKey(Hive hive, const std::string& key) {
   return true;
 }
 
-bool FakeRegistry::SetText(Hive hive, const std::string& key, const std::string& name, const std::string& value) {
+bool FakeRegistry::Store(Hive hive, const std::string& key, const std::string& name, RegistryValue value) {
   if (writeError != 0) Raise(writeError);
   Key* found = Find(hive, key);
   if (!found) return false;
-  found->values[Folded(name)] = value;
+  found->values[Folded(name)] = std::move(value);
   ++writes;
   return true;
 }
 
+bool FakeRegistry::SetText(Hive hive, const std::string& key, const std::string& name, const std::string& value) {
+  return Store(hive, key, name, value);
+}
+
 bool FakeRegistry::SetNumber(Hive hive, const std::string& key, const std::string& name, std::uint32_t value) {
-  if (writeError != 0) Raise(writeError);
-  Key* found = Find(hive, key);
-  if (!found) return false;
-  found->values[Folded(name)] = value;
-  ++writes;
-  return true;
+  return Store(hive, key, name, value);
 }
 
 void FakeRegistry::Put(Hive hive, const std::string& key, const std::string& name, RegistryValue value) {

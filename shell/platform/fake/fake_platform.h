@@ -33,6 +33,7 @@ class FakeRegistry : public Registry {
 
  private:
   Key* Find(Hive hive, const std::string& key);
+  bool Store(Hive hive, const std::string& key, const std::string& name, RegistryValue value);
   std::map<std::pair<Hive, std::string>, Key> keys_;
 };
 
