@@ -1,29 +1,584 @@
 #include "airport_loader_tab.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
+#include <cstdlib>
 
+#include "add_airport_help.h"
+#include "airport_choice.h"
+#include "airport_text_file.h"
+#include "ansi_text.h"
 #include "control_style.h"
+#include "drag_list.h"
+#include "flight_plan_set/flight_plan_set_tab.h"
+#include "link_label.h"
 #include "main_window.h"
+#include "outside_programs.h"
+#include "settings_file.h"
+#include "sorted_list.h"
+#include "step_first_message.h"
+#include "text_file.h"
 
 namespace orvelle {
 
+using platform::Answer;
+using platform::FromAnsi;
+using platform::MessageIcon;
+using platform::ToAnsi;
+
+namespace {
+
+const char* const kAskForFile = "Please Select Airport Text file to Edit --->";
+const char* const kAddTip = " Add additional Airports to the Airport Text File ";
+const char* const kEditCaution =
+    "CAUTION!\r\rThese Airports may be used in existing FlightPlans.  Editing or Deleting \r"
+    "Airports may cause FlightPlan or TTools compiler errors.  Use caution when\r"
+    "when altering Airport entries.\r\rAre you sure you want to continue?";
+const char* const kLoadingLabel = "Loading....";
+// Lines read between two reports to the splash window's bar: one per cent of its range.
+constexpr int kProgressStep = kMasterListMaxLines / 100;
+
+// The hourglass while a handler works, taken back also when it ends with an error.
+class WaitPointer {
+ public:
+  WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitPointer() { QGuiApplication::restoreOverrideCursor(); }
+  WaitPointer(const WaitPointer&) = delete;
+  WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+// The tool tip of the "Airports to Add" list names the list an airport goes back to.
+QString RemoveTip(const QString& listName) {
+  return " To remove an Airport Drag and Drop it in the \"" + listName + "\"List ";
+}
+
+// The text of the list's selected item as file text; empty without a selection.
+std::string SelectedText(QWidget* control) {
+  auto* list = qobject_cast<QListWidget*>(control);
+  QListWidgetItem* item = list ? list->currentItem() : nullptr;
+  return item ? ToAnsi(item->text()) : std::string();
+}
+
+void PumpEvents() { QCoreApplication::processEvents(); }
+
+DateStamp StampNow(platform::System& system) {
+  const platform::LocalTime now = system.Now();
+  return {system.WeekdayName(now.weekday), system.MonthName(now.month), now.day, now.year,
+          now.hour, now.minute, now.second};
+}
+
+}  // namespace
+
 AirportLoaderTab::AirportLoaderTab(frmOrvelleEditor& window) : window_(window) {
+  Label1 = Named<QLabel>("Label1", "Select Airport Text file to Edit");
   Tab1lblAirportTextFileName = Named<QLabel>("Tab1lblAirportTextFileName");
+  Tab1lblAirportTextFileName->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Tab1lblAirportTextFileName->setToolTip(" Name of Airport Text file to E dit ");
+  Tab1cmdBrowse = Named<QPushButton>("Tab1cmdBrowse", "Browse");
+  Tab1cmdBrowse->setToolTip(" Click here to Browse for an Airport Text File ");
+
+  Tab1Label1 = Named<QLabel>("Tab1Label1", "Countries");
+  Tab1List1 = Named<DragList>("Tab1List1", style()->standardIcon(QStyle::SP_ArrowRight));
+  Tab1List1->setToolTip(" Drag selection and drop in the \"Airports to Add\" List ");
+  Tab1List1->setEnabled(false);
+  Tab1Label1->setBuddy(Tab1List1);
+  lblT1Airport = Named<QLabel>("lblT1Airport", "Airports to Add");
+  Tab1List2 = Named<DragList>("Tab1List2", style()->standardIcon(QStyle::SP_ArrowLeft));
+  Tab1List2->setToolTip(" To remove an Airport Drag and Drop it in the \"Countries\" List");
+  lblT1Airport->setBuddy(Tab1List2);
+  Tab1lstAICO = Named<QListWidget>("Tab1lstAICO");
+  Tab1lstCountry = Named<QListWidget>("Tab1lstCountry");
+  for (QListWidget* hidden : {Tab1lstAICO, Tab1lstCountry}) {
+    hidden->setParent(this);
+    hidden->hide();
+  }
+
   Tab1lblDragnDrop = Named<QLabel>("Tab1lblDragnDrop");
+  Tab1lblDragnDrop->hide();
+  Tab1cmdPrevious = Named<QPushButton>("Tab1cmdPrevious", "<--- Previous List");
+  Tab1cmdPrevious->setToolTip(" Return to Previous list ");
+  Tab1cmdPrevious->hide();
+  // Wide enough for its longest caption, so the page keeps its size as the caption follows the level.
+  Tab1cmdPrevious->setMinimumWidth(Tab1cmdPrevious->fontMetrics().horizontalAdvance("Clear Province List") +
+                                   Tab1cmdPrevious->sizeHint().width() -
+                                   Tab1cmdPrevious->fontMetrics().horizontalAdvance(Tab1cmdPrevious->text()));
+  Tab1cmdReset = Named<QPushButton>("Tab1cmdReset", "Clear All");
+  Tab1cmdReset->setToolTip(" Clear all lists back to their default settings ");
+  Tab1cmdReset->setEnabled(false);
+
+  Tab1Frame2 = Named<QGroupBox>("Tab1Frame2", "Sort Cities by:");
+  Tab1optName = Named<QRadioButton>("Tab1optName", "Airport Name");
+  Tab1optName->setToolTip(" Click here to sort the Airports by Name");
+  Tab1optName->setChecked(true);
+  Tab1optICAO = Named<QRadioButton>("Tab1optICAO", "Airport ICAO");
+  Tab1optICAO->setToolTip(" Click here to sort the Airports by ICAO Code ");
+  SetSortOptionsEnabled(false);
+
+  Tab1cmdCreateFile = Named<QPushButton>("Tab1cmdCreateFile", "Add Airports");
+  Tab1cmdCreateFile->setToolTip(kAddTip);
+  Tab1cmdCreateFile->setEnabled(false);
+  Tab1cmdEdit = Named<QPushButton>("Tab1cmdEdit", "Edit Airports");
+  Tab1cmdEdit->setToolTip(kAddTip);
+  Tab1cmdEdit->setEnabled(false);
+  Tab1ProgressBar1 = Named<QProgressBar>("Tab1ProgressBar1");
+  Tab1ProgressBar1->hide();
   Tab1Command2 = Named<QPushButton>("Tab1Command2", "Quit");
+  tab1Help = new LinkLabel("Help", " Hollisk Help ");
+  tab1Help->setObjectName("tab1Help");
+
+  BuildLayout();
+  ConnectHandlers();
+}
+
+void AirportLoaderTab::BuildLayout() {
+  // Controls that come and go keep their place, so the lists do not jump.
+  for (QWidget* shownAtTimes : {static_cast<QWidget*>(Tab1lblDragnDrop), static_cast<QWidget*>(Tab1cmdPrevious),
+                                static_cast<QWidget*>(Tab1cmdReset), static_cast<QWidget*>(Tab1ProgressBar1)}) {
+    QSizePolicy policy = shownAtTimes->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    shownAtTimes->setSizePolicy(policy);
+  }
+  auto* sortOptions = new QHBoxLayout(Tab1Frame2);
+  sortOptions->addWidget(Tab1optName);
+  sortOptions->addWidget(Tab1optICAO);
+
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(Tab1lblAirportTextFileName, 1);
+  fileRow->addWidget(Tab1cmdBrowse);
+  auto* browseButtons = new QHBoxLayout;
+  browseButtons->addWidget(Tab1cmdPrevious);
+  browseButtons->addWidget(Tab1Frame2, 1);
+  auto* addButtons = new QHBoxLayout;
+  addButtons->addWidget(Tab1cmdReset);
+  addButtons->addWidget(Tab1cmdCreateFile);
+  addButtons->addWidget(Tab1cmdEdit);
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(Tab1lblAirportTextFileName, 0, 0);
-  layout->addWidget(Tab1lblDragnDrop, 1, 0);
-  layout->setRowStretch(2, 1);
-  layout->addWidget(Tab1Command2, 3, 1);
+  layout->addWidget(Label1, 0, 0, 1, 2);
+  layout->addWidget(tab1Help, 0, 1, Qt::AlignRight);
+  layout->addLayout(fileRow, 1, 0, 1, 2);
+  layout->addWidget(Tab1lblDragnDrop, 2, 0, 1, 2);
+  layout->addWidget(Tab1Label1, 3, 0);
+  layout->addWidget(lblT1Airport, 3, 1);
+  layout->addWidget(Tab1List1, 4, 0);
+  layout->addWidget(Tab1List2, 4, 1);
+  layout->addLayout(browseButtons, 5, 0);
+  layout->addLayout(addButtons, 5, 1);
+  layout->addWidget(Tab1ProgressBar1, 6, 0);
+  layout->addWidget(Tab1Command2, 6, 1, Qt::AlignRight);
+  layout->setRowStretch(4, 1);
   layout->setColumnStretch(0, 1);
+  layout->setColumnStretch(1, 1);
+}
 
+void AirportLoaderTab::ConnectHandlers() {
+  Tab1List1->mayStartDrag = [this] { return Tab1List1_MouseDown(); };
+  Tab1List2->mayStartDrag = [this] { return Tab1List2_MouseDown(); };
+  connect(Tab1List1, &DragList::opened, this, &AirportLoaderTab::Tab1List1_DblClick);
+  connect(Tab1List1, &DragList::dropped, this, &AirportLoaderTab::Tab1List1_DragDrop);
+  connect(Tab1List2, &DragList::dropped, this, &AirportLoaderTab::Tab1List2_DragDrop);
+  connect(Tab1cmdPrevious, &QPushButton::clicked, this, &AirportLoaderTab::Tab1cmdPrevious_Click);
+  connect(Tab1cmdReset, &QPushButton::clicked, this, &AirportLoaderTab::Tab1cmdReset_Click);
+  connect(Tab1cmdBrowse, &QPushButton::clicked, this, &AirportLoaderTab::Tab1cmdBrowse_Click);
+  connect(Tab1cmdCreateFile, &QPushButton::clicked, this, &AirportLoaderTab::Tab1cmdCreateFile_Click);
+  connect(Tab1cmdEdit, &QPushButton::clicked, this, &AirportLoaderTab::Tab1cmdEdit_Click);
+  for (QRadioButton* option : {Tab1optName, Tab1optICAO}) {
+    connect(option, &QRadioButton::toggled, this, [this](bool selected) {
+      if (selected) SortOptionChosen();
+    });
+  }
   connect(Tab1Command2, &QPushButton::clicked, this, [this] {
     if (!window_.ReturnToNewSetIfAddingAirports()) window_.QuitFromPage(1);
   });
+}
+
+void AirportLoaderTab::EndAfterMessage(const std::string& text, const std::string& title, MessageIcon icon) {
+  window_.state().msg = text;
+  window_.services().dialogs.ShowMessage(platform::Notice(text, title, icon));
+  window_.services().system.ExitProcess(1);
+  std::abort();  // not reached: the interface's exit does not return, which the compiler cannot see
+}
+
+void AirportLoaderTab::EndAfterLoadError(const AppError& error, const std::string& title) {
+  const std::string& errMsg = window_.state().ErrMsg;
+  EndAfterMessage(StepFirstMessage(errMsg, error) + "\r" + errMsg, title, MessageIcon::Critical);
+}
+
+const std::vector<std::string>& AirportLoaderTab::OpenOCX() {
+  WindowState& state = window_.state();
+  const std::string path = MasterListPath(MasterListFolder(window_.services().system.SystemDirectory()));
+  state.ErrMsg = "Loading " + path;
+  try {
+    return masterList_.Lines(path);
+  } catch (const AppError& error) {
+    EndAfterMessage(StepFirstMessage(state.ErrMsg, error), "Opening HolliskML.OCX", MessageIcon::Critical);
+  }
+}
+
+AirportForm AirportLoaderTab::Form() const {
+  return Tab1optICAO->isChecked() ? AirportForm::ICAO : AirportForm::Name;
+}
+
+void AirportLoaderTab::SetSortOptionsEnabled(bool enabled) {
+  for (QWidget* control : {static_cast<QWidget*>(Tab1Frame2), static_cast<QWidget*>(Tab1optName),
+                           static_cast<QWidget*>(Tab1optICAO)}) {
+    control->setEnabled(enabled);
+  }
+}
+
+void AirportLoaderTab::LoadCountry(const LoadProgress& progress) {
+  WindowState& state = window_.state();
+  state.ErrMsg = "Opening OCX";
+  const std::vector<std::string>& lines = OpenOCX();
+  const WaitPointer wait;
+  // The bar's range is the longest list there is; a longer one keeps the bar full.
+  const auto report = [&progress](int lineNumber) {
+    if (progress) progress(std::min(lineNumber, kMasterListMaxLines), kMasterListMaxLines, kLoadingLabel);
+  };
+  try {
+    state.ErrMsg = "Setting Progress Bar";
+    report(0);
+    state.ErrMsg = "Loop through OCX";
+    std::vector<std::string> countries = CountryNames(lines, [&report](int lineNumber) {
+      if (lineNumber % kProgressStep == 0) report(lineNumber);
+    });
+    report(static_cast<int>(lines.size()));
+    AddSorted(Tab1List1, std::move(countries));
+  } catch (const AppError& error) {
+    state.ErrMsg = LoadCountryMessage(state.ErrMsg, error);
+    EndAfterMessage(state.ErrMsg, "Load Country Errors", MessageIcon::Exclamation);
+  }
+  Tab1Label1->setText("Country");
+  Tab1List2->setToolTip(RemoveTip("Country "));
+  Tab1cmdPrevious->hide();
+  Tab1cmdPrevious->setText("Clear List");
+}
+
+void AirportLoaderTab::LoadProvince() {
+  WindowState& state = window_.state();
+  strTarget = SelectedText(Tab1List1);
+  Tab1List1->clear();
+  state.ErrMsg = "Opening OCX";
+  const std::vector<std::string>& lines = OpenOCX();
+  const WaitPointer wait;
+  state.ErrMsg = "Loading OCX Data";
+  try {
+    AddSorted(Tab1List1, ProvinceNames(lines, strTarget));
+  } catch (const AppError& error) {
+    EndAfterLoadError(error, "Load Province Error");
+  }
+  if (Tab1List1->count() == 0) {
+    // A country without provinces/states lists its airports at once.
+    ProvinceLoaded = false;
+    LoadCity();
+    return;
+  }
+  ProvinceLoaded = true;
+  Tab1Label1->setText(FromAnsi("Province/State in " + strProvinceSelected + " " + SignedNumberText(Tab1List1->count())));
+  Tab1List2->setToolTip(RemoveTip("Province/State "));
+  Tab1cmdPrevious->setText("Clear Province List");
+}
+
+void AirportLoaderTab::LoadCity() {
+  WindowState& state = window_.state();
+  Tab1List1->clear();
+  state.ErrMsg = "Opening OCX";
+  const std::vector<std::string>& lines = OpenOCX();
+  const WaitPointer wait;
+  state.ErrMsg = "Loading OCX Data";
+  const std::string& name = ProvinceLoaded ? strSelected : strTarget;
+  try {
+    AddSorted(Tab1List1, AirportItems(lines, name, ProvinceLoaded, Form()));
+  } catch (const AppError& error) {
+    EndAfterLoadError(error, "Load City Error");
+  }
+  Tab1Label1->setText(FromAnsi("Airports in " + name + " " + SignedNumberText(Tab1List1->count())));
+  Tab1List2->setToolTip(RemoveTip("Cities "));
+  SetSortOptionsEnabled(true);
+  Tab1cmdPrevious->setText("Clear Airport List");
+  CityLoaded = true;
+}
+
+void AirportLoaderTab::SortOptionChosen() {
+  if (!CityLoaded) return;
+  Tab1cmdCreateFile->setEnabled(false);
+  LoadCity();
+}
+
+void AirportLoaderTab::Tab1List1_DblClick() {
+  const std::string selected = SelectedText(Tab1List1);
+  if (!ProvinceLoaded && !CityLoaded) {
+    strProvinceSelected = selected;
+    if (HasProvinces(selected)) strCountrySelected = selected;
+    LoadProvince();
+    Tab1cmdPrevious->show();
+    Tab1lblDragnDrop->hide();
+  } else if (ProvinceLoaded && !CityLoaded) {
+    strSelected = selected;
+    LoadCity();
+  } else if (ProvinceLoaded && CityLoaded) {
+    strCountrySelected = selected;
+  }
+}
+
+bool AirportLoaderTab::Tab1List1_MouseDown() { return Tab1List1->count() > 0; }
+
+bool AirportLoaderTab::Tab1List2_MouseDown() {
+  if (IsExistingAirport(SelectedText(Tab1List2))) return false;
+  if (Tab1List2->count() == 0) {
+    Tab1cmdReset->setEnabled(false);
+    return false;
+  }
+  Tab1lstAICO->setCurrentRow(Tab1List2->currentRow());
+  return true;
+}
+
+void AirportLoaderTab::Tab1List2_DragDrop(QWidget* source) {
+  const int selected = Tab1List1->currentRow();
+  if (SelectedText(source) == SelectedText(Tab1List1) && selected >= 0) {
+    const QString shown = Tab1List1->item(selected)->text();
+    const AirportChoice choice = ChoiceOfDrop(ToAnsi(shown), Form(), strProvinceSelected, strCountrySelected);
+    Tab1List2->addItem(shown);
+    Tab1lstAICO->addItem(FromAnsi(choice.key));
+    Tab1lstCountry->addItem(FromAnsi(choice.country));
+    delete Tab1List1->takeItem(selected);
+    Tab1List1->setCurrentRow(-1);
+    Tab1cmdCreateFile->setEnabled(true);
+    Tab1cmdCreateFile->setFocus();
+    Tab1cmdEdit->setEnabled(false);
+  }
+  Tab1List2->setCurrentRow(Tab1List2->count() - 1);
+  if (Tab1List2->count() > 0) {
+    Tab1cmdReset->setEnabled(true);
+    ShowExistingAirportCount();
+  }
+  if (Tab1List1->count() == 0) SetSortOptionsEnabled(false);
+}
+
+void AirportLoaderTab::Tab1List1_DragDrop(QWidget* source) {
+  const int selected = Tab1List2->currentRow();
+  const std::string item = SelectedText(Tab1List2);
+  if (SelectedText(source) == item && selected >= 0 && !IsExistingAirport(item)) {
+    InsertSorted(Tab1List1, Tab1List2->item(selected)->text());
+    for (QListWidget* list : {static_cast<QListWidget*>(Tab1List2), Tab1lstAICO, Tab1lstCountry}) {
+      delete list->takeItem(selected);
+      list->setCurrentRow(-1);
+    }
+    if (Tab1List2->count() == 0) Tab1cmdReset->setEnabled(false);
+    if (Tab1List2->count() <= iExistingAirportCount) Tab1cmdCreateFile->setEnabled(false);
+  }
+  if (!window_.state().AddAirportsFlag) {
+    // Nothing waiting to be added: the file may be edited again.
+    if (Tab1List2->count() == 0) {
+      Tab1cmdEdit->setEnabled(false);
+    } else if (Tab1List2->count() == iListCount) {
+      Tab1cmdEdit->setEnabled(true);
+    }
+  }
+  if (CityLoaded && Tab1List1->count() > 0) SetSortOptionsEnabled(true);
+  ShowExistingAirportCount();
+}
+
+void AirportLoaderTab::ShowExistingAirportCount() {
+  lblT1Airport->setText(QString::fromStdString("Existing Airports:" + SignedNumberText(iExistingAirportCount)));
+}
+
+void AirportLoaderTab::AskForAirportFile() {
+  Tab1lblAirportTextFileName->setText(kAskForFile);
+  SetHighlighted(Tab1lblAirportTextFileName, true);
+}
+
+void AirportLoaderTab::Tab1cmdPrevious_Click() {
+  Tab1List1->clear();
+  Tab1Label1->setText("Country");
+  strTarget.clear();
+  strCountrySelected.clear();
+  strProvinceSelected.clear();
+  Tab1lblDragnDrop->show();
+  ProvinceLoaded = false;
+  CityLoaded = false;
+  SetSortOptionsEnabled(false);
+  LoadCountry();
+}
+
+void AirportLoaderTab::Tab1cmdReset_Click() {
+  Tab1lblDragnDrop->hide();
+  for (QListWidget* list : {static_cast<QListWidget*>(Tab1List1), static_cast<QListWidget*>(Tab1List2),
+                            Tab1lstAICO, Tab1lstCountry}) {
+    list->clear();
+  }
+  Tab1List1->setEnabled(false);
+  Tab1Label1->setText("Country");
+  strTarget.clear();
+  strCountrySelected.clear();
+  // The sort frame keeps its state; only the options are disabled.
+  for (QWidget* control : {static_cast<QWidget*>(Tab1cmdCreateFile), static_cast<QWidget*>(Tab1cmdReset),
+                           static_cast<QWidget*>(Tab1cmdEdit), static_cast<QWidget*>(Tab1optICAO),
+                           static_cast<QWidget*>(Tab1optName)}) {
+    control->setEnabled(false);
+  }
+  ProvinceLoaded = false;
+  CityLoaded = false;
+  lblT1Airport->setText("Airport to Add");
+  iExistingAirportCount = 0;
+  Tab1lblAirportTextFileName->clear();
+  LoadCountry();
+  AskForAirportFile();
+}
+
+void AirportLoaderTab::ReadFileIntoLists() {
+  const std::vector<std::string> airports = ExistingAirports(ReadLines(window_.state().strAirportTextFileName));
+  QStringList shown;
+  shown.reserve(static_cast<qsizetype>(airports.size()));
+  for (const std::string& airport : airports) shown << FromAnsi(airport);
+  for (QListWidget* list : {static_cast<QListWidget*>(Tab1List2), Tab1lstAICO, Tab1lstCountry}) {
+    list->clear();
+    list->addItems(shown);
+  }
+}
+
+void AirportLoaderTab::Tab1cmdBrowse_Click() {
+  WindowState& state = window_.state();
+  platform::OpenFileSpec dialog;
+  dialog.filter = "Airport Text Files (*.txt)|airport*.txt|";
+  dialog.filterIndex = 1;
+  state.strAirportTextFileName = window_.services().dialogs.OpenFile(dialog);
+  const std::string& path = state.strAirportTextFileName;
+  Tab1lblAirportTextFileName->setText(FromAnsi(ShortenedPath(path, 50)));
+  {
+    const WaitPointer wait;
+    try {
+      state.ErrMsg = "Open " + path;
+      state.TraceMsg = "Selecting Airport Text File " + path;
+      window_.WriteToLog();
+      iExistingAirportCount = 0;
+      if (!path.empty()) {
+        Tab1List1->setEnabled(true);
+        SetNormalLook(Label1);
+        if (!state.AddAirportsFlag) ReadFileIntoLists();
+        Tab1cmdEdit->setEnabled(true);
+        Tab1lblDragnDrop->show();
+        iListCount = Tab1List2->count();
+      }
+    } catch (const AppError& error) {
+      // A file that cannot be read is not taken: the page starts over and asks for a file again.
+      window_.services().dialogs.ShowMessage(
+          platform::Notice(StepFirstMessage(state.ErrMsg, error), "Browse Error", MessageIcon::Critical));
+      state.strAirportTextFileName.clear();
+      Tab1cmdReset_Click();
+      return;
+    }
+    if (Tab1List2->count() >= 1) {
+      Tab1cmdReset->setEnabled(true);
+      iExistingAirportCount = Tab1List2->count();
+      ShowExistingAirportCount();
+    }
+    SetNormalLook(Tab1lblAirportTextFileName);
+  }
+  ShowAddAirportHelpIfWanted(&window_);
+}
+
+void AirportLoaderTab::Tab1cmdCreateFile_Click() {
+  WindowState& state = window_.state();
+  platform::Platform& services = window_.services();
+  const std::string path = state.strAirportTextFileName;
+  if (path.empty()) {
+    services.dialogs.ShowMessage(platform::Notice("Missing Airport Text File name!", "", MessageIcon::Exclamation));
+    return;
+  }
+  {
+    const WaitPointer wait;
+    const bool previousShown = !Tab1cmdPrevious->isHidden();
+    if (previousShown) {
+      Tab1cmdPrevious->hide();
+      Tab1lblDragnDrop->hide();
+    }
+    Tab1cmdReset->hide();
+    window_.repaint();
+    Tab1ProgressBar1->setRange(0, Tab1lstAICO->count());
+    Tab1ProgressBar1->setValue(0);
+    Tab1ProgressBar1->show();
+    try {
+      state.TraceMsg = "Adding Airports to " + path;
+      window_.WriteToLog();
+      state.ErrMsg = "Open " + path;
+      LengthCreatingFile(path);  // opened for appending: a missing file is created
+      std::vector<AirportChoice> choices;
+      for (int j = 0; j < Tab1lstAICO->count(); ++j) {
+        choices.push_back({ToAnsi(Tab1lstAICO->item(j)->text()), ToAnsi(Tab1lstCountry->item(j)->text())});
+      }
+      const bool looksUp = std::any_of(choices.begin(), choices.end(),
+                                       [](const AirportChoice& choice) { return !IsExistingAirport(choice.key); });
+      if (looksUp) {
+        const AddAirportsProgress progress{
+            [this](std::size_t j) { Tab1ProgressBar1->setValue(static_cast<int>(j)); },
+            [this](const std::string& adding) {
+              window_.state().TraceMsg = adding;
+              window_.WriteToLog();
+            }};
+        const std::vector<std::string> block =
+            AddedAirportLines(OpenOCX(), choices, StampNow(services.system), state.ErrMsg, progress);
+        if (!block.empty()) AppendLines(path, block);
+      }
+      state.TraceMsg = "Finished Adding Airports";
+      window_.WriteToLog();
+    } catch (const AppError& error) {
+      EndAfterMessage(StepFirstMessage(state.ErrMsg, error), "Create File Error", MessageIcon::Critical);
+    }
+    if (state.AddAirportsFlag) state.AirportFileCreated = true;
+    Tab1ProgressBar1->hide();
+    if (previousShown) Tab1cmdPrevious->show();
+    Tab1cmdReset->show();
+  }
+  strTarget.clear();
+  strSelected.clear();
+
+  state.msg = path + " Created Successfully!\r\rDo you want to view the file?";
+  if (services.dialogs.ShowMessage(platform::Question(state.msg, "Fenwright")) == Answer::Yes) {
+    Shellandwait(services, "NOTEPAD.EXE " + path, 0, platform::WindowStyle::NormalFocus, PumpEvents);
+  }
+  Tab1cmdReset_Click();
+  Tab1lblAirportTextFileName->clear();
+  lblT1Airport->setText("Airports to Add");
+  Tab1Frame2->setEnabled(false);
+  AskForAirportFile();
+  Tab1cmdBrowse->setEnabled(true);
+  if (state.AddAirportsFlag) {
+    window_.page2().tab2txtAirport->setText(FromAnsi(state.FullAirportName));
+    Tab1Command2->click();
+  }
+}
+
+void AirportLoaderTab::Tab1cmdEdit_Click() {
+  WindowState& state = window_.state();
+  platform::Platform& services = window_.services();
+  state.msg = kEditCaution;
+  if (services.dialogs.ShowMessage(platform::Question(state.msg, "Airport Edit Caution")) != Answer::Yes) return;
+  const std::string path = state.strAirportTextFileName;
+  try {
+    state.TraceMsg = "Edit Aircraft Listing Edit " + path;
+    window_.WriteToLog();
+    state.ErrMsg = "Edit " + path;
+    Shellandwait(services, "NOTEPAD.EXE " + path, 0, platform::WindowStyle::NormalFocus, PumpEvents);
+    state.ErrMsg = "Open " + path;
+    const WaitPointer wait;
+    ReadFileIntoLists();
+  } catch (const AppError& error) {
+    EndAfterMessage(StepFirstMessage(state.ErrMsg, error), "Edit Airport Error", MessageIcon::Critical);
+  }
+  iListCount = Tab1List2->count();
+  Tab1Command2->setFocus();
 }
 
 }  // namespace orvelle

@@ -1,12 +1,26 @@
 #pragma once
 // Page 1, " Load AI Airports": appends airports of the master list to an airport text file.
 #include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "app_error.h"
+#include "browse_lists.h"
+#include "dialogs.h"
+#include "master_list_file.h"
+
+class QGroupBox;
 class QLabel;
+class QListWidget;
+class QProgressBar;
 class QPushButton;
+class QRadioButton;
 
 namespace orvelle {
 
+class DragList;
+class LinkLabel;
 class frmOrvelleEditor;
 
 class AirportLoaderTab : public QWidget {
@@ -15,12 +29,74 @@ class AirportLoaderTab : public QWidget {
  public:
   explicit AirportLoaderTab(frmOrvelleEditor& window);
 
+  // The splash window's progress bar, while start-up lists the countries.
+  using LoadProgress = std::function<void(int value, int maximum, const std::string& label)>;
+
+  // Adds the master list's countries to Tab1List1 and puts the page at the country level.
+  // A master list that cannot be opened or read ends the program after its message.
+  void LoadCountry(const LoadProgress& progress = {});
+  void LoadProvince();
+  void LoadCity();
+
+  void Tab1List1_DblClick();
+  // Whether a press on the list starts a drag.
+  bool Tab1List1_MouseDown();
+  bool Tab1List2_MouseDown();
+  void Tab1List1_DragDrop(QWidget* source);
+  void Tab1List2_DragDrop(QWidget* source);
+  void Tab1cmdPrevious_Click();
+  void Tab1cmdReset_Click();
+  void Tab1cmdBrowse_Click();
+  void Tab1cmdCreateFile_Click();
+  void Tab1cmdEdit_Click();
+
+  QLabel* Label1 = nullptr;
   QLabel* Tab1lblAirportTextFileName = nullptr;
+  QPushButton* Tab1cmdBrowse = nullptr;
+  QLabel* Tab1Label1 = nullptr;
+  DragList* Tab1List1 = nullptr;  // sorted
+  QLabel* lblT1Airport = nullptr;
+  DragList* Tab1List2 = nullptr;
+  QListWidget* Tab1lstAICO = nullptr;     // hidden: the match key of each item of Tab1List2
+  QListWidget* Tab1lstCountry = nullptr;  // hidden: the country of each item of Tab1List2
   QLabel* Tab1lblDragnDrop = nullptr;
+  QPushButton* Tab1cmdPrevious = nullptr;
+  QPushButton* Tab1cmdReset = nullptr;
+  QGroupBox* Tab1Frame2 = nullptr;
+  QRadioButton* Tab1optName = nullptr;
+  QRadioButton* Tab1optICAO = nullptr;
+  QPushButton* Tab1cmdCreateFile = nullptr;
+  QPushButton* Tab1cmdEdit = nullptr;
+  QProgressBar* Tab1ProgressBar1 = nullptr;
   QPushButton* Tab1Command2 = nullptr;  // Quit
+  LinkLabel* tab1Help = nullptr;
+
+  // Browse state.
+  bool ProvinceLoaded = false;
+  bool CityLoaded = false;
+  std::string strTarget;
+  std::string strProvinceSelected;  // the country last opened, in spite of the name
+  std::string strSelected;          // the province/state last opened
+  std::string strCountrySelected;   // the country last opened when it has provinces/states
+  int iExistingAirportCount = 0;
+  int iListCount = 0;
 
  private:
+  void BuildLayout();
+  void ConnectHandlers();
+  const std::vector<std::string>& OpenOCX();
+  // The message, then the program ends at once.
+  [[noreturn]] void EndAfterMessage(const std::string& text, const std::string& title, platform::MessageIcon icon);
+  [[noreturn]] void EndAfterLoadError(const AppError& error, const std::string& title);
+  AirportForm Form() const;
+  void SortOptionChosen();
+  void SetSortOptionsEnabled(bool enabled);
+  void ReadFileIntoLists();
+  void ShowExistingAirportCount();
+  void AskForAirportFile();
+
   frmOrvelleEditor& window_;
+  MasterListFile masterList_;
 };
 
 }  // namespace orvelle

@@ -26,6 +26,7 @@ void frmOrvelleEditor::BuildHelpLinks() {
                   {lblAbout, &WindowState::AboutBold},
                   {lblTarnwick, &WindowState::TarnwickBold}};
   pageLinks_ = {{page0_->Tab0Help, &WindowState::Tab0HelpBold},
+                {page1_->tab1Help, &WindowState::Tab1HelpBold},
                 {page2_->Tab2lblHelp, &WindowState::Tab2HelpBold},
                 {page3_->tab3DovetrimHelp, &WindowState::Tab3HelpBold}};
   for (const auto& links : {windowLinks_, pageLinks_}) {
@@ -41,6 +42,7 @@ void frmOrvelleEditor::BuildHelpLinks() {
   connect(lblAbout, &LinkLabel::clicked, this, [this] { ShowAbout(); });
   connect(lblTarnwick, &LinkLabel::clicked, this, [this] { LaunchTarnwick(); });
   connect(page0_->Tab0Help, &LinkLabel::clicked, this, [this] { OpenHelpPage("Docs", "Fenwright.htm"); });
+  connect(page1_->tab1Help, &LinkLabel::clicked, this, [this] { OpenHelpPage("Docs", "Hollisk.htm"); });
   connect(page2_->Tab2lblHelp, &LinkLabel::clicked, this, [this] { OpenHelpPage("Docs", "OrvelleEdit.htm"); });
   connect(page3_->tab3DovetrimHelp, &LinkLabel::clicked, this, [this] { OpenHelpPage("Docs", "DovetrimHelp.htm"); });
 

@@ -191,6 +191,9 @@ void frmOrvelleEditor::Load() {
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     state_.strAirportTextFileName = platform::ToAnsi(arguments.join(' '));
     page1_->Tab1lblDragnDrop->setText("Drag and Drop Country, Province/Sate or City into the Airport List --->");
+    page1_->LoadCountry([this](int value, int maximum, const std::string& label) {
+      if (splash_) splash_->ShowProgress(value, maximum, platform::FromAnsi(label));
+    });
     page2_->tab2txtFltPlan->setText("FlightPlans_");
     page2_->tab2txtFltPlan->setCursorPosition(static_cast<int>(page2_->tab2txtFltPlan->text().size()));
     state_.DefaultName = "FlightPlans_";

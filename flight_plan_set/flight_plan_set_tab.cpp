@@ -33,6 +33,10 @@ FlightPlanSetTab::FlightPlanSetTab(frmOrvelleEditor& window) : window_(window) {
   tab2txtFltPlan->setEnabled(false);
   tab2Command2->setEnabled(false);
 
+  tab2txtAirport = Named<QLineEdit>("tab2txtAirport");
+  tab2txtAirport->setToolTip(" ");
+  tab2txtAirport->setEnabled(false);
+
   tab2cmdQuit = Named<QPushButton>("tab2cmdQuit", "Quit");
   Tab2lblHelp = new LinkLabel("Help", " FlightPlan Help ");
   Tab2lblHelp->setObjectName("Tab2lblHelp");
@@ -41,8 +45,9 @@ FlightPlanSetTab::FlightPlanSetTab(frmOrvelleEditor& window) : window_(window) {
   layout->addWidget(Tab2lblHelp, 0, 1, Qt::AlignRight);
   layout->addWidget(tab2TToolsDir, 1, 0, 1, 2);
   layout->addWidget(tab2Frame12, 2, 0, 1, 2);
-  layout->setRowStretch(3, 1);
-  layout->addWidget(tab2cmdQuit, 4, 1);
+  layout->addWidget(tab2txtAirport, 3, 0, 1, 2);
+  layout->setRowStretch(4, 1);
+  layout->addWidget(tab2cmdQuit, 5, 1);
   layout->setColumnStretch(0, 1);
 
   connect(tab2cmdQuit, &QPushButton::clicked, this, [this] { window_.QuitFromPage(2); });

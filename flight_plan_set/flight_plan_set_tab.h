@@ -27,6 +27,7 @@ class FlightPlanSetTab : public QWidget {
   QGroupBox* tab2Frame12 = nullptr;
   QLineEdit* tab2txtFltPlan = nullptr;
   QPushButton* tab2Command2 = nullptr;
+  QLineEdit* tab2txtAirport = nullptr;  // the new set's airport file, filled when page 1 hands back
   QPushButton* tab2cmdQuit = nullptr;
 
  private:

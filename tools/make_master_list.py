@@ -21,6 +21,16 @@ ENTRY_WIDTH = 35  # the airport file puts its comment after this width
 # loaders and the drop rules compare these exact names.
 COUNTRIES_WITH_REGIONS = {"US": "United States", "CA": "Canada", "AU": "Australia"}
 
+# "Add Airports" takes every line that begins with a dropped country's name, so
+# no country may be named with the whole name of another in front.
+COUNTRY_NAMES = {
+    "UM": "U.S. Minor Outlying Islands",
+    # Named so that they keep their place in the alphabet without beginning another's name.
+    "NE": "Niger Republic",
+    "GN": "Guinea (Conakry)",
+    "DM": "Dominica (Commonwealth)",
+}
+
 REGION_NAMES = {
     "US-AL": "Alabama", "US-AK": "Alaska", "US-AZ": "Arizona", "US-AR": "Arkansas",
     "US-CA": "California", "US-CO": "Colorado", "US-CT": "Connecticut",
@@ -200,7 +210,8 @@ def region_name(country_code: str, region_code: str) -> str:
 
 
 def master_record(airport: Airport, cleaner: TextCleaner) -> MasterRecord:
-    country = COUNTRIES_WITH_REGIONS.get(airport.country_code) or cleaner.clean(airport.country)
+    country = (COUNTRIES_WITH_REGIONS.get(airport.country_code) or COUNTRY_NAMES.get(airport.country_code)
+               or cleaner.clean(airport.country))
     return MasterRecord(
         country=country,
         province=region_name(airport.country_code, airport.region_code),

@@ -94,6 +94,12 @@ class RecordTest(unittest.TestCase):
                      country_code="PL", region_code="PL-MA", city=None,
                      latitude=50.077702, longitude=19.7848, elevation_ft=791),
              "Poland|||Kraków John Paul II – Balice|EPKK|EPKK,N50* 4.66',E19* 47.09',791"),
+            (airport(icao="PWAK", name="Wake Island Airfield",
+                     country="United States Minor Outlying Islands", country_code="UM",
+                     region_code="UM-79", city="Wake Island", latitude=19.282, longitude=166.636,
+                     elevation_ft=14),
+             "U.S. Minor Outlying Islands||Wake Island|Wake Island Airfield|PWAK|"
+             "PWAK,N19* 16.92',E166* 38.16',14"),
             (airport(icao="YSSY", name="Sydney", country="Australia", country_code="AU",
                      region_code="AU-NSW", city="Sydney", latitude=-33.946098,
                      longitude=151.177002, elevation_ft=21),
@@ -177,6 +183,12 @@ class ShippedMasterListTest(unittest.TestCase):
                 seen_provinces.add((country, province))
             last_country, last_province = country, province
         self.assertTrue({"United States", "Canada", "Australia"} <= seen_countries)
+
+    def test_no_country_name_begins_another(self):
+        # A dropped country takes every line that begins with its name.
+        countries = sorted({line.split("|")[0] for line in self.lines})
+        clashes = [(a, b) for a, b in zip(countries, countries[1:]) if b.startswith(a)]
+        self.assertEqual(clashes, [])
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 
 #include "aircraft_loader/aircraft_loader_tab.h"
 #include "control_style.h"
+#include "fake_install.h"
 #include "fake_platform.h"
 #include "folder_list_box.h"
 #include "main_window.h"
@@ -35,8 +36,9 @@ std::string Cfg(const std::vector<std::string>& titles, const std::string& speed
 
 // A simulator tree with five variations and a text file holding two of them.
 struct Page0 {
-  TempFolder dir;
-  platform::fake::FakePlatform fake;
+  orvelle::testing::FakeInstall install;
+  TempFolder& dir = install.dir;
+  platform::fake::FakePlatform& fake = install.fake;
   std::unique_ptr<frmOrvelleEditor> window;
   std::string aircraft;
   std::string textFile;
@@ -47,8 +49,6 @@ struct Page0 {
     aircraft = dir.File("FS9/Aircraft");
     textFile = dir.Write("TTools/aircraft_mine.txt",
                          ";my traffic\r\nAC#1,250,\"Alpha\"\r\nAC#2,90,\"Beta\"\r\nAC#3,300,\"Gamma\"\r\n");
-    fake.system.currentFolder = dir.path();
-    fake.system.drives = {"/ [root]"};
     window = std::make_unique<frmOrvelleEditor>(fake.platform());
     window->Load();
   }

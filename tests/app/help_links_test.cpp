@@ -7,6 +7,7 @@
 
 #include "aircraft_loader/aircraft_loader_tab.h"
 #include "config_editor/config_editor_tab.h"
+#include "fake_install.h"
 #include "fake_platform.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
 #include "link_label.h"
@@ -20,12 +21,12 @@ using orvelle::testing::TempFolder;
 namespace {
 
 struct Shown {
-  TempFolder dir;
-  platform::fake::FakePlatform fake;
+  orvelle::testing::FakeInstall install;
+  TempFolder& dir = install.dir;
+  platform::fake::FakePlatform& fake = install.fake;
   std::unique_ptr<frmOrvelleEditor> window;
 
   Shown() {
-    fake.system.currentFolder = dir.path();
     fake.registry.Put(Hive::CurrentUser, "SOFTWARE\\Kestrana\\Tarnwick\\Path", "Exe_Path",
                       dir.File("Tarnwick/Tarnwick.exe"));
     fake.registry.Put(Hive::CurrentUser, "SOFTWARE\\Kestrana\\Tarnwick\\Caption", "Caption",

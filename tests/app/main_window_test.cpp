@@ -15,6 +15,7 @@
 #include "airport_loader/airport_loader_tab.h"
 #include "config_editor/config_editor_tab.h"
 #include "control_style.h"
+#include "fake_install.h"
 #include "fake_platform.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
 #include "main_window.h"
@@ -39,12 +40,12 @@ std::string AircraftFolder(const TempFolder& dir) {
 
 // A program folder, the fake platform and the window started in it.
 struct Started {
-  TempFolder dir;
-  platform::fake::FakePlatform fake;
+  orvelle::testing::FakeInstall install;
+  TempFolder& dir = install.dir;
+  platform::fake::FakePlatform& fake = install.fake;
   std::unique_ptr<frmOrvelleEditor> window;
 
   explicit Started(const std::string* settings = nullptr) {
-    fake.system.currentFolder = dir.path();
     fake.system.drives = {"c: [SYSTEM]", "/ [root]"};
     if (settings) dir.Write("OrvelleE.ini", *settings);
     window = std::make_unique<frmOrvelleEditor>(fake.platform());
@@ -317,13 +318,11 @@ class MainWindowTest : public QObject {
   }
 
   void startUpRemovesTheLastRunsLog() {
-    TempFolder dir;
-    dir.Write("TraceLog.txt", "old\r\n");
-    platform::fake::FakePlatform fake;
-    fake.system.currentFolder = dir.path();
-    frmOrvelleEditor window(fake.platform());
+    orvelle::testing::FakeInstall install;
+    install.dir.Write("TraceLog.txt", "old\r\n");
+    frmOrvelleEditor window(install.fake.platform());
     window.Load();
-    QVERIFY(!std::filesystem::exists(dir.File("TraceLog.txt")));
+    QVERIFY(!std::filesystem::exists(install.dir.File("TraceLog.txt")));
   }
 
   void aClickOnTheBackgroundPlaysTheSound() {

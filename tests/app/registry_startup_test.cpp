@@ -13,6 +13,7 @@
 #include "about_box.h"
 #include "aircraft_loader/aircraft_loader_tab.h"
 #include "config_editor/config_editor_tab.h"
+#include "fake_install.h"
 #include "fake_platform.h"
 #include "folder_list_box.h"
 #include "link_label.h"
@@ -33,13 +34,12 @@ const char* const kOwnPath = "SOFTWARE\\Kestrana\\Orvelle\\Path";
 const char* const kOwnCaption = "SOFTWARE\\Kestrana\\Orvelle\\Caption";
 
 struct Machine {
-  TempFolder dir;
-  platform::fake::FakePlatform fake;
+  orvelle::testing::FakeInstall install;
+  TempFolder& dir = install.dir;
+  platform::fake::FakePlatform& fake = install.fake;
   std::unique_ptr<frmOrvelleEditor> window;
 
   Machine() {
-    fake.system.currentFolder = dir.path();
-    fake.system.drives = {"/ [root]"};
   }
   void Start() {
     window = std::make_unique<frmOrvelleEditor>(fake.platform());

@@ -1,0 +1,23 @@
+#include "airport_choice.h"
+
+namespace orvelle {
+
+namespace {
+constexpr std::string_view kAirportMark = " - ";
+}
+
+bool HasProvinces(std::string_view country) {
+  return country == "Australia" || country == "United States" || country == "Canada";
+}
+
+AirportChoice ChoiceOfDrop(const std::string& item, AirportForm form, const std::string& strProvinceSelected,
+                           const std::string& strCountrySelected) {
+  const std::size_t mark = item.find(kAirportMark);
+  if (mark == std::string::npos) return {item, HasProvinces(strCountrySelected) ? strCountrySelected : item};
+  const std::string code = form == AirportForm::ICAO ? item.substr(0, mark) : item.substr(mark + kAirportMark.size());
+  return {code, strProvinceSelected};
+}
+
+bool IsExistingAirport(std::string_view item) { return item.size() >= 6 && item[5] == '-'; }
+
+}  // namespace orvelle

@@ -1,0 +1,628 @@
+// Page 1 on the fake platform: the browse levels, drag and drop between the two
+// lists, the airport text file, the fatal master-list errors and the help window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "airport_loader/add_airport_help.h"
+#include "airport_loader/airport_loader_tab.h"
+#include "airport_loader/drag_list.h"
+#include "airport_loader/sorted_list.h"
+#include "control_style.h"
+#include "fake_platform.h"
+#include "flight_plan_set/flight_plan_set_tab.h"
+#include "main_window.h"
+#include "temp_folder.h"
+
+using namespace orvelle;
+using orvelle::platform::Answer;
+using orvelle::platform::MessageButtons;
+using orvelle::platform::MessageIcon;
+using orvelle::testing::TempFolder;
+
+namespace {
+
+std::string Fixture(const char* name) {
+  return TempFolder::Read(std::string(AIRPORT_LOADER_FIXTURES) + "/" + name);
+}
+
+const char* const kAskForFile = "Please Select Airport Text file to Edit --->";
+const char* const kHeader = "//Airports Added - Thursday, December 17, 2026 14:03:22";  // the fake clock
+
+QStringList Items(const QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+void Select(QListWidget* list, const QString& text) {
+  const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+  if (found.isEmpty()) QFAIL(qPrintable("no item " + text + " in " + list->objectName()));
+  list->setCurrentItem(found.front());
+}
+
+// A program folder that is also the system folder holding the master list, the
+// window on the fake platform, and its page 1 at the country level.
+struct Page {
+  TempFolder dir;
+  platform::fake::FakePlatform fake;
+  std::unique_ptr<frmOrvelleEditor> window;
+  AirportLoaderTab* page = nullptr;
+
+  explicit Page(const std::string* masterList, bool loadCountries = true) {
+    fake.system.currentFolder = dir.path();
+    fake.system.systemDirectory = dir.path();
+    if (masterList) dir.Write("HolliskML.OCX", *masterList);
+    ShowAddAirportHelp = false;
+    window = std::make_unique<frmOrvelleEditor>(fake.platform());
+    window->state().OrvelleEDir = dir.folder();
+    page = &window->page1();
+    if (loadCountries) page->LoadCountry();
+  }
+  Page() : Page(&kMasterList) {}
+
+  WindowState& state() { return window->state(); }
+  const platform::MessageBoxSpec& LastMessage() const { return fake.dialogs.shown.back(); }
+
+  // True when the action ended the program.
+  static bool Ends(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const platform::ProcessExitRequested&) {
+      return true;
+    }
+    return false;
+  }
+
+  // A copy of a fixture in the program folder, chosen with Browse.
+  std::string BrowseCopy(const char* fixture, const std::string& name = "airports_mine.txt") {
+    const std::string path = dir.Write(name, Fixture(fixture));
+    Browse(path);
+    return path;
+  }
+  void Browse(const std::string& path) {
+    fake.dialogs.fileAnswers.push_back(path);
+    page->Tab1cmdBrowse->click();
+  }
+  void Open(const QString& item) {
+    Select(page->Tab1List1, item);
+    page->Tab1List1_DblClick();
+  }
+  void Drop(const QString& item) {
+    Select(page->Tab1List1, item);
+    page->Tab1List2_DragDrop(page->Tab1List1);
+  }
+  void TakeBack(const QString& item) {
+    Select(page->Tab1List2, item);
+    page->Tab1List1_DragDrop(page->Tab1List2);
+  }
+  // "Add Airports", answering the "Fenwright" question.
+  void Add(Answer view = Answer::No) {
+    fake.dialogs.answers.push_back(view);
+    page->Tab1cmdCreateFile->click();
+  }
+
+  static const std::string kMasterList;
+};
+
+const std::string Page::kMasterList = Fixture("HolliskML.OCX");
+
+// Runs action and acts on every help window it opens; how many opened.
+int WithHelpWindows(const std::function<void()>& action, const std::function<void(frmAddAirportHelp&)>& onHelp) {
+  int opened = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* help = qobject_cast<frmAddAirportHelp*>(QApplication::activeModalWidget())) {
+      ++opened;
+      onHelp(*help);
+      help->Command1->click();
+    }
+  });
+  watch.start(5);
+  action();
+  return opened;
+}
+
+}  // namespace
+
+class AirportLoaderTabTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startUpListsTheCountriesWithProgress() {
+    std::vector<std::tuple<int, int, std::string>> reports;
+    Page run(&Page::kMasterList, false);
+    run.page->LoadCountry([&](int value, int maximum, const std::string& label) {
+      reports.emplace_back(value, maximum, label);
+    });
+    QCOMPARE(Items(run.page->Tab1List1),
+             QStringList({"Australia", "Canada", "France", "Niger", "Nigeria", "United States"}));
+    QVERIFY(!reports.empty());
+    QCOMPARE(reports.front(), std::make_tuple(0, 24000, std::string("Loading....")));
+    QCOMPARE(reports.back(), std::make_tuple(19, 24000, std::string("Loading....")));
+    QCOMPARE(run.page->Tab1Label1->text(), QString("Country"));
+    QCOMPARE(run.page->Tab1List2->toolTip(), QString(" To remove an Airport Drag and Drop it in the \"Country \"List "));
+    QVERIFY(run.page->Tab1cmdPrevious->isHidden());
+    QCOMPARE(run.page->Tab1cmdPrevious->text(), QString("Clear List"));
+    QVERIFY(!run.page->Tab1List1->isEnabled());
+    QVERIFY(run.fake.dialogs.shown.empty());
+  }
+
+  void aBadOrMissingMasterListEndsTheProgram() {
+    struct Case {
+      const char* what;
+      std::optional<std::string> masterList;
+      std::string title;
+      std::string text;  // after the path of the list, for a missing one
+      MessageIcon icon;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "Opening HolliskML.OCX", " 53 File not found", MessageIcon::Critical},
+        {"empty line", "France|||a|LFMN|LFMN\r\n\r\nSpain|||b|LEMD|LEMD\r\n", "Load Country Errors",
+         "Loop through OCX\rError 9 Subscript out of range\r", MessageIcon::Exclamation},
+        {"four bars", "France|||a|LFMN|LFMN\r\nSpain||b|LEMD|LEMD\r\n", "Load Country Errors",
+         "Loop through OCX\rError 9 Subscript out of range\r", MessageIcon::Exclamation},
+    };
+    for (const Case& c : cases) {
+      Page run(c.masterList ? &*c.masterList : nullptr, false);
+      QVERIFY2(Page::Ends([&] { run.page->LoadCountry(); }), c.what);
+      QCOMPARE(run.fake.dialogs.shown.size(), std::size_t{1});
+      QCOMPARE(run.LastMessage().title, c.title);
+      QCOMPARE(run.LastMessage().icon, c.icon);
+      const std::string expected =
+          c.masterList ? c.text : "Loading " + run.dir.File("HolliskML.OCX") + "\r" + c.text;
+      QCOMPARE(run.LastMessage().text, expected);
+      QCOMPARE(run.fake.system.exits, std::vector<int>{1});
+    }
+  }
+
+  void aMasterListSpoiltAfterStartUpEndsTheNextFill() {
+    Page run;
+    run.BrowseCopy("airports_mine.txt");
+    run.dir.Write("HolliskML.OCX", Page::kMasterList + "Canada|Yukon|Whitehorse\r\n");
+    QVERIFY(Page::Ends([&] { run.Open("Canada"); }));
+    QCOMPARE(run.LastMessage().title, std::string("Load Province Error"));
+    QCOMPARE(run.LastMessage().text, std::string("Loading OCX Data\r 9 Subscript out of range\rLoading OCX Data"));
+    QCOMPARE(run.LastMessage().icon, MessageIcon::Critical);
+  }
+
+  void browseShowsTheAirportsOfTheFile() {
+    Page run;
+    const std::string path = run.BrowseCopy("airports_mine.txt");
+    QCOMPARE(run.fake.dialogs.fileDialogs.front().filter, std::string("Airport Text Files (*.txt)|airport*.txt|"));
+    QCOMPARE(run.fake.dialogs.fileDialogs.front().filterIndex, 1);
+    const QStringList existing = {"CYYZ - Toronto Pearson International Airport, Ontario, Canada",
+                                  "KLAX - Los Angeles International Airport, California, United States",
+                                  "LFPG - Charles de Gaulle International Airport, , France"};
+    QCOMPARE(Items(run.page->Tab1List2), existing);
+    QCOMPARE(Items(run.page->Tab1lstAICO), existing);
+    QCOMPARE(Items(run.page->Tab1lstCountry), existing);
+    QCOMPARE(run.page->lblT1Airport->text(), QString("Existing Airports: 3"));
+    QCOMPARE(run.page->Tab1lblAirportTextFileName->text(),
+             QString::fromStdString(path.size() > 50 ? "..." + path.substr(path.size() - 50) : path));
+    QVERIFY(!IsHighlighted(run.page->Tab1lblAirportTextFileName));
+    QVERIFY(run.page->Tab1List1->isEnabled());
+    QVERIFY(run.page->Tab1cmdEdit->isEnabled());
+    QVERIFY(run.page->Tab1cmdReset->isEnabled());
+    QVERIFY(!run.page->Tab1lblDragnDrop->isHidden());
+    QCOMPARE(run.page->iListCount, 3);
+  }
+
+  void doubleClicksOpenTheLevels() {
+    Page run;
+    run.BrowseCopy("airports_mine.txt");
+    AirportLoaderTab& page = *run.page;
+    run.Open("Canada");
+    QCOMPARE(Items(page.Tab1List1), QStringList({"British Columbia", "Ontario", "Quebec"}));
+    QCOMPARE(page.Tab1Label1->text(), QString("Province/State in Canada  3"));
+    QVERIFY(page.ProvinceLoaded && !page.CityLoaded);
+    QCOMPARE(page.strCountrySelected, std::string("Canada"));
+    QVERIFY(!page.Tab1cmdPrevious->isHidden());
+    QCOMPARE(page.Tab1cmdPrevious->text(), QString("Clear Province List"));
+    QVERIFY(page.Tab1lblDragnDrop->isHidden());
+    QVERIFY(!page.Tab1Frame2->isEnabled());
+
+    run.Open("Ontario");
+    QCOMPARE(Items(page.Tab1List1), QStringList({"Ottawa, Ottawa Macdonald-Cartier International Airport - CYOW",
+                                                 "Toronto, Billy Bishop Toronto City Airport - CYTZ",
+                                                 "Toronto, Toronto Pearson International Airport - CYYZ"}));
+    QCOMPARE(page.Tab1Label1->text(), QString("Airports in Ontario  3"));
+    QCOMPARE(page.Tab1cmdPrevious->text(), QString("Clear Airport List"));
+    QCOMPARE(page.Tab1List2->toolTip(), QString(" To remove an Airport Drag and Drop it in the \"Cities \"List "));
+    QVERIFY(page.Tab1Frame2->isEnabled() && page.Tab1optICAO->isEnabled());
+
+    // The other sort option rebuilds the list, dragged-out airports included, and disables "Add Airports".
+    run.Drop("Toronto, Billy Bishop Toronto City Airport - CYTZ");
+    QVERIFY(page.Tab1cmdCreateFile->isEnabled());
+    page.Tab1optICAO->click();
+    QCOMPARE(Items(page.Tab1List1), QStringList({"CYOW - Ottawa, Ottawa Macdonald-Cartier International Airport",
+                                                 "CYTZ - Toronto, Billy Bishop Toronto City Airport",
+                                                 "CYYZ - Toronto, Toronto Pearson International Airport"}));
+    QVERIFY(!page.Tab1cmdCreateFile->isEnabled());
+
+    page.Tab1cmdPrevious->click();
+    QCOMPARE(Items(page.Tab1List1).size(), 6);
+    QVERIFY(!page.ProvinceLoaded && !page.CityLoaded);
+    QVERIFY(page.strCountrySelected.empty() && page.strProvinceSelected.empty() && page.strTarget.empty());
+    QVERIFY(page.Tab1cmdPrevious->isHidden());
+    QVERIFY(!page.Tab1lblDragnDrop->isHidden());
+
+    // A country without provinces/states lists its airports at once.
+    run.Open("France");
+    QCOMPARE(Items(page.Tab1List1).size(), 3);
+    QVERIFY(!page.ProvinceLoaded && page.CityLoaded);
+    QCOMPARE(page.Tab1Label1->text(), QString("Airports in France  3"));
+    QCOMPARE(page.Tab1List1->item(0)->text(), QString("LFMN - Nice, Alpes-Maritimes, Nice-Côte d'Azur Airport"));
+  }
+
+  void aDropRecordsKeyAndCountry() {
+    Page run;
+    run.BrowseCopy("airports_mine.txt");
+    AirportLoaderTab& page = *run.page;
+    run.Drop("France");
+    QCOMPARE(page.lblT1Airport->text(), QString("Existing Airports: 3"));
+    QVERIFY(page.Tab1List1->findItems("France", Qt::MatchExactly).isEmpty());
+    QVERIFY(page.Tab1cmdCreateFile->isEnabled());
+    QVERIFY(!page.Tab1cmdEdit->isEnabled());
+    run.Open("Canada");
+    run.Drop("Quebec");
+    run.Open("Ontario");
+    run.Drop("Toronto, Billy Bishop Toronto City Airport - CYTZ");
+    page.Tab1optICAO->click();
+    run.Drop("CYTZ - Toronto, Billy Bishop Toronto City Airport");
+    // Back at the country level the options are disabled and keep the ICAO form.
+    page.Tab1cmdPrevious->click();
+    run.Open("Canada");
+    run.Drop("British Columbia");
+
+    QCOMPARE(Items(page.Tab1List2).mid(3),
+             QStringList({"France", "Quebec", "Toronto, Billy Bishop Toronto City Airport - CYTZ",
+                          "CYTZ - Toronto, Billy Bishop Toronto City Airport", "British Columbia"}));
+    QCOMPARE(Items(page.Tab1lstAICO).mid(3), QStringList({"France", "Quebec", "CYTZ", "CYTZ", "British Columbia"}));
+    QCOMPARE(Items(page.Tab1lstCountry).mid(3), QStringList({"France", "Canada", "Canada", "Canada", "Canada"}));
+    QCOMPARE(page.Tab1List2->currentRow(), page.Tab1List2->count() - 1);
+
+    // Once the last airport has left the list the sort options have nothing to sort.
+    run.Open("Ontario");
+    QVERIFY(page.Tab1optName->isEnabled());
+    for (const QString& airport : Items(page.Tab1List1)) run.Drop(airport);
+    QVERIFY(!page.Tab1Frame2->isEnabled() && !page.Tab1optName->isEnabled() && !page.Tab1optICAO->isEnabled());
+  }
+
+  void anExistingAirportStaysInTheList() {
+    Page run;
+    run.BrowseCopy("airports_mine.txt");
+    AirportLoaderTab& page = *run.page;
+    run.Open("Nigeria");
+    page.Tab1optICAO->click();
+    run.Drop("DNMM - Lagos, Murtala Muhammed International Airport");
+    const QStringList before = Items(page.Tab1List2);
+    for (const QString& item : {QString("KLAX - Los Angeles International Airport, California, United States"),
+                                QString("DNMM - Lagos, Murtala Muhammed International Airport")}) {
+      Select(page.Tab1List2, item);
+      QVERIFY(!page.Tab1List2_MouseDown());
+      page.Tab1List1_DragDrop(page.Tab1List2);
+      QCOMPARE(Items(page.Tab1List2), before);
+    }
+    QCOMPARE(Items(page.Tab1List1), QStringList({"DNAA - Abuja, Nnamdi Azikiwe International Airport"}));
+    // A drop of a list onto itself changes nothing.
+    Select(page.Tab1List1, "DNAA - Abuja, Nnamdi Azikiwe International Airport");
+    page.Tab1List1_DragDrop(page.Tab1List1);
+    QCOMPARE(Items(page.Tab1List2), before);
+    QCOMPARE(page.Tab1List1->count(), 1);
+  }
+
+  void takingBackDownToTheFilesAirports() {
+    Page run;
+    run.BrowseCopy("airports_mine.txt");
+    AirportLoaderTab& page = *run.page;
+    run.Drop("Niger");
+    run.Drop("Australia");
+    run.TakeBack("Niger");
+    QVERIFY(page.Tab1cmdCreateFile->isEnabled());
+    QVERIFY(!page.Tab1cmdEdit->isEnabled());
+    Select(page.Tab1List2, "Australia");
+    QVERIFY(page.Tab1List2_MouseDown());
+    QCOMPARE(page.Tab1lstAICO->currentRow(), 3);
+    page.Tab1List1_DragDrop(page.Tab1List2);
+    QVERIFY(!page.Tab1cmdCreateFile->isEnabled());
+    QVERIFY(page.Tab1cmdEdit->isEnabled());
+    QCOMPARE(Items(page.Tab1List1),
+             QStringList({"Australia", "Canada", "France", "Niger", "Nigeria", "United States"}));
+    QCOMPARE(page.Tab1lstAICO->count(), 3);
+    QCOMPARE(page.Tab1lstCountry->count(), 3);
+
+    // A file without airports: taking back the last item leaves nothing to edit or clear.
+    Page empty;
+    empty.Browse(empty.dir.Write("airports_none.txt", "// nothing yet\r\n"));
+    QVERIFY(empty.page->Tab1cmdEdit->isEnabled());
+    empty.Drop("Canada");
+    empty.TakeBack("Canada");
+    QVERIFY(!empty.page->Tab1cmdEdit->isEnabled());
+    QVERIFY(!empty.page->Tab1cmdReset->isEnabled());
+    QCOMPARE(empty.page->lblT1Airport->text(), QString("Existing Airports: 0"));
+  }
+
+  void anItemTakenBackJoinsWhateverIsListed() {
+    Page run;
+    run.BrowseCopy("airports_mine.txt");
+    run.Drop("France");
+    run.Open("Australia");
+    run.TakeBack("France");
+    QCOMPARE(Items(run.page->Tab1List1), QStringList({"France", "New South Wales", "Queensland", "Victoria"}));
+    // Back at the country level the choices stay; a country can be chosen twice.
+    run.Drop("France");
+    run.page->Tab1cmdPrevious->click();
+    run.Drop("France");
+    QCOMPARE(Items(run.page->Tab1List2).mid(3), QStringList({"France", "France"}));
+  }
+
+  void clearAllStartsOver() {
+    Page run;
+    run.BrowseCopy("airports_mine.txt");
+    run.Open("Canada");
+    run.Drop("Ontario");
+    run.page->Tab1cmdReset->click();
+    AirportLoaderTab& page = *run.page;
+    QCOMPARE(page.lblT1Airport->text(), QString("Airport to Add"));
+    QCOMPARE(page.iExistingAirportCount, 0);
+    QCOMPARE(page.Tab1List2->count() + page.Tab1lstAICO->count() + page.Tab1lstCountry->count(), 0);
+    QCOMPARE(Items(page.Tab1List1).size(), 6);
+    QVERIFY(!page.Tab1List1->isEnabled());
+    QVERIFY(!page.ProvinceLoaded && !page.CityLoaded);
+    for (QWidget* control : {static_cast<QWidget*>(page.Tab1cmdCreateFile), static_cast<QWidget*>(page.Tab1cmdReset),
+                             static_cast<QWidget*>(page.Tab1cmdEdit)}) {
+      QVERIFY(!control->isEnabled());
+    }
+    QCOMPARE(page.Tab1lblAirportTextFileName->text(), QString(kAskForFile));
+    QVERIFY(IsHighlighted(page.Tab1lblAirportTextFileName));
+    QVERIFY(page.Tab1lblDragnDrop->isHidden());
+  }
+
+  void addAirportsAppendsOneSortedBlock() {
+    Page run;
+    const std::string path = run.BrowseCopy("airports_mine.txt");
+    run.Open("United States");
+    run.Open("Virginia");
+    run.Drop("Richmond, Richmond International Airport - KRIC");
+    run.page->Tab1cmdPrevious->click();
+    run.Open("United States");
+    run.Drop("California");
+    run.Add();
+
+    const std::string expected =
+        Fixture("airports_mine.txt") + kHeader +
+        "\r\nKLAX,N33* 56.55',W118* 24.48',125       //Los Angeles International Airport, California, United States"
+        "\r\nKRIC,N37* 30.31',W77* 19.18',167        //Richmond International Airport, Virginia, United States"
+        "\r\nKSFO,N37* 37.19',W122* 22.49',13        //San Francisco International Airport, California, United States"
+        "\r\n";
+    QCOMPARE(TempFolder::Read(path), expected);
+    const platform::MessageBoxSpec& question = run.LastMessage();
+    QCOMPARE(question.text, path + " Created Successfully!\r\rDo you want to view the file?");
+    QCOMPARE(question.title, std::string("Fenwright"));
+    QCOMPARE(question.icon, MessageIcon::None);
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(question.defaultButton, Answer::No);
+    QVERIFY(run.fake.processes.started.empty());
+
+    AirportLoaderTab& page = *run.page;
+    QCOMPARE(page.Tab1List2->count(), 0);
+    QCOMPARE(page.lblT1Airport->text(), QString("Airports to Add"));
+    QCOMPARE(page.Tab1lblAirportTextFileName->text(), QString(kAskForFile));
+    QVERIFY(!page.Tab1List1->isEnabled());
+    QVERIFY(page.Tab1cmdBrowse->isEnabled());
+    QVERIFY(page.Tab1ProgressBar1->isHidden());
+    QVERIFY(page.Tab1cmdPrevious->isHidden());
+    QCOMPARE(run.state().strAirportTextFileName, path);
+    QVERIFY(run.fake.system.exits.empty());
+
+    // Viewing the file waits for the editor.
+    run.Browse(path);
+    run.Drop("Niger");
+    run.Add(Answer::Yes);
+    QCOMPARE(run.fake.processes.started.size(), std::size_t{1});
+    QCOMPARE(run.fake.processes.started[0].programAndArguments, (std::vector<std::string>{"NOTEPAD.EXE", path}));
+    QVERIFY(run.fake.processes.started[0].waited);
+  }
+
+  void theBlockStartsOnALineOfItsOwn() {
+    Page run;
+    const std::string last = "KLAX,N33* 56.55',W118* 24.48',125       //Los Angeles International Airport, California";
+    run.dir.Write("airports_open.txt", last);
+    run.Browse(run.dir.File("airports_open.txt"));
+    run.Drop("Niger");
+    run.Add();
+    const std::string written = TempFolder::Read(run.dir.File("airports_open.txt"));
+    QVERIFY(written.starts_with(last + "\r\n" + kHeader + "\r\nDNAA"));
+  }
+
+  void nothingToAddStillReportsSuccess() {
+    Page run;
+    run.page->Tab1cmdCreateFile->setEnabled(true);
+    run.page->Tab1cmdCreateFile->click();
+    QCOMPARE(run.LastMessage().text, std::string("Missing Airport Text File name!"));
+    QCOMPARE(run.LastMessage().title, std::string());
+    QCOMPARE(run.LastMessage().icon, MessageIcon::Exclamation);
+
+    // Only the file's own airports (and a country whose sixth character is "-"): nothing is written.
+    const std::string path = run.BrowseCopy("airports_mine.txt");
+    run.dir.Write("HolliskML.OCX", Page::kMasterList + "Timor-Leste|||Dili|Presidente Nicolau Lobato International Airport|WPDL|WPDL,x\r\n");
+    run.page->Tab1cmdPrevious->click();
+    run.Drop("Timor-Leste");
+    run.Add();
+    QCOMPARE(TempFolder::Read(path), Fixture("airports_mine.txt"));
+    QCOMPARE(run.LastMessage().text, path + " Created Successfully!\r\rDo you want to view the file?");
+  }
+
+  void handsTheNewSetsFileBackToPageTwo() {
+    Page run;
+    const std::string path = run.dir.File("airports_FlightPlans_Demo.txt");
+    // What page 2 does when it sends the user here.
+    run.state().AddAirportsFlag = true;
+    run.state().FullAirportName = path;
+    run.state().strAirportTextFileName = path;
+    run.page->Tab1List1->setEnabled(true);
+
+    run.Drop("Niger");
+    run.Add();
+    // The line begins with the country: Nigeria's airports come with Niger's.
+    QCOMPARE(TempFolder::Read(path),
+             std::string(kHeader) + "\r\n" +
+                 "DNAA,N9* 0.41',E7* 15.79',1123          //Nnamdi Azikiwe International Airport, , Nigeria\r\n"
+                 "DNMM,N6* 34.64',E3* 19.27',135          //Murtala Muhammed International Airport, , Nigeria\r\n"
+                 "DRRN,N13* 28.89',E2* 11.02',732         //Diori Hamani International Airport, , Niger\r\n");
+    QVERIFY(run.state().AirportFileCreated);
+    QCOMPARE(run.window->page2().tab2txtAirport->text(), QString::fromStdString(path));
+    QCOMPARE(run.window->CurrentPage(), 2);
+    QVERIFY(run.fake.system.exits.empty());
+  }
+
+  void aFailedAddEndsTheProgram() {
+    Page run;
+    const std::string path = run.dir.File("gone/airports_new.txt");
+    run.state().AddAirportsFlag = true;
+    run.state().strAirportTextFileName = path;
+    run.page->Tab1List1->setEnabled(true);
+    run.Drop("France");
+    QVERIFY(Page::Ends([&] { run.page->Tab1cmdCreateFile->click(); }));
+    QCOMPARE(run.LastMessage().title, std::string("Create File Error"));
+    QCOMPARE(run.LastMessage().text, "Open " + path + "\r 76 Path not found");
+    QCOMPARE(run.LastMessage().icon, MessageIcon::Critical);
+  }
+
+  void browsingAFileThatCannotBeReadStartsOver() {
+    Page run;
+    const std::string folder = run.dir.File("airports_folder.txt");
+    std::filesystem::create_directories(folder);
+    run.Drop("France");  // left from before: the lists go
+    run.Browse(folder);
+    QCOMPARE(run.LastMessage().title, std::string("Browse Error"));
+    QCOMPARE(run.LastMessage().text, "Open " + folder + "\r 75 Path/File access error");
+    QVERIFY(run.fake.system.exits.empty());
+    QCOMPARE(run.state().strAirportTextFileName, std::string());
+    QVERIFY(!run.page->Tab1List1->isEnabled());
+    QCOMPARE(run.page->Tab1List2->count(), 0);
+    QVERIFY(IsHighlighted(run.page->Tab1lblAirportTextFileName));
+
+    run.BrowseCopy("airports_mine.txt");
+    QCOMPARE(run.page->Tab1List2->count(), 3);
+
+    // Cancelling empties the name, and "Add Airports" then asks for it.
+    run.page->Tab1cmdBrowse->click();
+    QCOMPARE(run.page->Tab1lblAirportTextFileName->text(), QString());
+    QCOMPARE(run.page->Tab1List2->count(), 3);
+    run.page->Tab1cmdCreateFile->setEnabled(true);
+    run.page->Tab1cmdCreateFile->click();
+    QCOMPARE(run.LastMessage().text, std::string("Missing Airport Text File name!"));
+  }
+
+  void editAirportsReadsTheFileAgain() {
+    Page run;
+    const std::string path = run.BrowseCopy("airports_mine.txt");
+    run.fake.dialogs.answers.push_back(Answer::No);
+    run.page->Tab1cmdEdit->click();
+    QCOMPARE(run.LastMessage().title, std::string("Airport Edit Caution"));
+    QVERIFY(run.LastMessage().text.starts_with("CAUTION!\r\rThese Airports may be used in existing FlightPlans."));
+    QCOMPARE(run.LastMessage().defaultButton, Answer::No);
+    QVERIFY(run.fake.processes.started.empty());
+
+    run.fake.processes.whileRunning = [&](const std::vector<std::string>&) {
+      run.dir.Write("airports_mine.txt", "EGLL,N51* 28.65',W0* 27.68',83          //Heathrow Airport, , United Kingdom\r\n");
+    };
+    run.fake.dialogs.answers.push_back(Answer::Yes);
+    run.page->Tab1cmdEdit->click();
+    QCOMPARE(run.fake.processes.started[0].programAndArguments, (std::vector<std::string>{"NOTEPAD.EXE", path}));
+    const QStringList now = {"EGLL - Heathrow Airport, , United Kingdom"};
+    QCOMPARE(Items(run.page->Tab1List2), now);
+    QCOMPARE(Items(run.page->Tab1lstAICO), now);
+    QCOMPARE(Items(run.page->Tab1lstCountry), now);
+    QCOMPARE(run.page->iListCount, 1);
+
+    run.fake.processes.whileRunning = [&](const std::vector<std::string>&) { std::filesystem::remove(path); };
+    run.fake.dialogs.answers.push_back(Answer::Yes);
+    QVERIFY(Page::Ends([&] { run.page->Tab1cmdEdit->click(); }));
+    QCOMPARE(run.LastMessage().title, std::string("Edit Airport Error"));
+    QCOMPARE(run.LastMessage().text, "Open " + path + "\r 53 File not found");
+  }
+
+  void theHelpWindowUntilItIsTurnedOff() {
+    Page run;
+    ShowAddAirportHelp = true;
+    const auto untouched = [](frmAddAirportHelp& help) {
+      QCOMPARE(help.windowTitle(), QString("Adding Airports Help"));
+      QVERIFY(!help.Check1->isChecked());
+      QVERIFY(help.Label1->text().startsWith("Airports are added using a Drag and Drop method.  Click on"));
+    };
+    // Also after a cancelled dialog.
+    QCOMPARE(WithHelpWindows([&] { run.page->Tab1cmdBrowse->click(); }, untouched), 1);
+    QVERIFY(ShowAddAirportHelp);
+    const auto tickTwice = [](frmAddAirportHelp& help) {
+      help.Check1->click();
+      help.Check1->click();
+    };
+    QCOMPARE(WithHelpWindows([&] { run.BrowseCopy("airports_mine.txt"); }, tickTwice), 1);
+    QVERIFY(ShowAddAirportHelp);
+    const auto tick = [](frmAddAirportHelp& help) { help.Check1->click(); };
+    QCOMPARE(WithHelpWindows([&] { run.page->Tab1cmdBrowse->click(); }, tick), 1);
+    QVERIFY(!ShowAddAirportHelp);
+    QCOMPARE(WithHelpWindows([&] { run.page->Tab1cmdBrowse->click(); }, tick), 0);
+  }
+
+  void aDragStartsOnlyOnceThePointerHasMoved() {
+    DragList list{QIcon()};
+    list.addItems({"Canada", "France"});
+    list.resize(200, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    int asked = 0;
+    list.mayStartDrag = [&asked] {
+      ++asked;
+      return false;
+    };
+    int opened = 0;
+    QObject::connect(&list, &DragList::opened, [&opened] { ++opened; });
+    QWidget* surface = list.viewport();
+    const QPoint at = list.visualItemRect(list.item(1)).center();
+    const auto moveTo = [&](QPoint to) {
+      QMouseEvent move(QEvent::MouseMove, to, surface->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(surface, &move);
+    };
+
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(list.currentRow(), 1);
+    moveTo(at + QPoint(1, 0));
+    QCOMPARE(asked, 0);
+    moveTo(at + QPoint(QApplication::startDragDistance() + 2, 0));
+    moveTo(at + QPoint(QApplication::startDragDistance() + 8, 0));
+    QCOMPARE(asked, 1);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at);
+
+    QTest::mouseDClick(surface, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(opened, 1);
+    QCOMPARE(asked, 1);
+  }
+
+  void sortedListsIgnoreCase() {
+    QListWidget list;
+    AddSorted(&list, {"bravo", "Alpha", "charlie", "alpha"});
+    QCOMPARE(Items(&list), QStringList({"Alpha", "alpha", "bravo", "charlie"}));
+    InsertSorted(&list, "ALPHA");
+    InsertSorted(&list, "Bravo");
+    InsertSorted(&list, "Zulu");
+    QCOMPARE(Items(&list), QStringList({"Alpha", "alpha", "ALPHA", "bravo", "Bravo", "charlie", "Zulu"}));
+  }
+};
+
+QTEST_MAIN(AirportLoaderTabTest)
+#include "airport_loader_tab_test.moc"

@@ -1,0 +1,20 @@
+#pragma once
+// A program folder on the fake platform, with the master airport list in its system folder,
+// ready for a window to start in.
+#include <string>
+
+#include "fake_platform.h"
+#include "temp_folder.h"
+
+namespace orvelle::testing {
+
+struct FakeInstall {
+  TempFolder dir;  // the program folder, and room for simulator and TTools trees
+  platform::fake::FakePlatform fake;
+
+  FakeInstall();
+  // The sample master list the system folder holds.
+  static std::string MasterListSample();
+};
+
+}  // namespace orvelle::testing
