@@ -3,9 +3,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
 
 #include "aircraft_loader/aircraft_loader_tab.h"
+#include "airport_loader/airport_loader_tab.h"
 #include "config_editor/config_editor_tab.h"
 #include "fake_install.h"
 #include "fake_platform.h"
@@ -65,13 +67,18 @@ class HelpLinksTest : public QObject {
         {[&] { s.window->mnuDonations->trigger(); }, s.dir.folder() + "Donate.htm"},
         {[&] { QTest::mouseClick(s.window->lblHelp, Qt::LeftButton); }, docs + "OrvelleEHelp.htm"},
         {[&] { QTest::mouseClick(s.window->page0().Tab0Help, Qt::LeftButton); }, docs + "Fenwright.htm"},
+        {[&] { QTest::mouseClick(s.window->page1().tab1Help, Qt::LeftButton); }, docs + "Hollisk.htm"},
         {[&] { QTest::mouseClick(s.window->page2().Tab2lblHelp, Qt::LeftButton); }, docs + "OrvelleEdit.htm"},
         {[&] { QTest::mouseClick(s.window->page3().tab3DovetrimHelp, Qt::LeftButton); }, docs + "DovetrimHelp.htm"},
     };
+    const std::filesystem::path shipped = std::filesystem::path(ORVELLE_TEST_DATA).parent_path().parent_path();
     for (const auto& c : cases) {
       c.action();
       QCOMPARE(s.LastOpened(), c.page);
       QCOMPARE(s.fake.shell.opened.back().currentFolder, s.dir.folder());
+      // The page is one the program ships beside it.
+      const std::string inProgramFolder = c.page.substr(s.dir.folder().size());
+      QVERIFY2(std::filesystem::is_regular_file(shipped / inProgramFolder), inProgramFolder.c_str());
     }
   }
 
