@@ -46,9 +46,9 @@ const char* const kTextFileFilter = "Aircraft Text Files (aircraft*.txt)|aircraf
 void PaintListColours(QWidget* list) {
   // The check boxes keep a green frame so they show on the black background.
   list->setStyleSheet(
-      "background-color: black; color: rgb(0, 255, 0);"
-      "QListView::indicator { width: 11px; height: 11px; border: 1px solid rgb(0, 255, 0); }"
-      "QListView::indicator:checked { background-color: rgb(0, 255, 0); }");
+      "QWidget { background-color: black; color: rgb(0, 255, 0); }"
+      "QAbstractItemView::indicator { width: 10px; height: 10px; border: 1px solid rgb(0, 255, 0); }"
+      "QAbstractItemView::indicator:checked { background-color: rgb(0, 255, 0); }");
 }
 
 // A path ending in one of the aircraft folder kinds (compared in lower case).
