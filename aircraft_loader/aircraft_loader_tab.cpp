@@ -423,17 +423,10 @@ void AircraftLoaderTab::cmdAddAIClick() {
     window_.ReportError(error, "Backup Error");
   }
   try {
-    const platform::LocalTime now = window_.services().system.Now();
-    const DateStamp stamp{window_.services().system.WeekdayName(now.weekday),
-                          window_.services().system.MonthName(now.month),
-                          now.day,
-                          now.year,
-                          now.hour,
-                          now.minute,
-                          now.second};
-    Number = AddAircraftEntries(TickedEntries(), state.AircraftTextDir, Number, stamp, state.ErrMsg);
+    Number = AddAircraftEntries(TickedEntries(), state.AircraftTextDir, Number,
+                                DateStampNow(window_.services().system), state.ErrMsg);
   } catch (const AppError& error) {
-    state.msg = state.ErrMsg + "\r" + SignedNumberText(error.number()) + " " + error.description();
+    state.msg = StepFirstMessage(state.ErrMsg, error);
     window_.services().dialogs.ShowMessage(platform::Notice(state.msg, "Add AI Error", MessageIcon::Critical));
     window_.services().system.ExitProcess(1);
   }

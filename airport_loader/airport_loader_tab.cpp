@@ -27,7 +27,6 @@
 #include "outside_programs.h"
 #include "settings_file.h"
 #include "sorted_list.h"
-#include "step_first_message.h"
 #include "text_file.h"
 
 namespace orvelle {
@@ -71,12 +70,6 @@ std::string SelectedText(QWidget* control) {
 }
 
 void PumpEvents() { QCoreApplication::processEvents(); }
-
-DateStamp StampNow(platform::System& system) {
-  const platform::LocalTime now = system.Now();
-  return {system.WeekdayName(now.weekday), system.MonthName(now.month), now.day, now.year,
-          now.hour, now.minute, now.second};
-}
 
 }  // namespace
 
@@ -256,7 +249,7 @@ void AirportLoaderTab::LoadCountry(const LoadProgress& progress) {
     report(static_cast<int>(lines.size()));
     AddSorted(Tab1List1, std::move(countries));
   } catch (const AppError& error) {
-    state.ErrMsg = LoadCountryMessage(state.ErrMsg, error);
+    state.ErrMsg = StepFirstErrorMessage(state.ErrMsg, error);
     EndAfterMessage(state.ErrMsg, "Load Country Errors", MessageIcon::Exclamation);
   }
   Tab1Label1->setText("Country");
@@ -528,7 +521,7 @@ void AirportLoaderTab::Tab1cmdCreateFile_Click() {
               window_.WriteToLog();
             }};
         const std::vector<std::string> block =
-            AddedAirportLines(OpenOCX(), choices, StampNow(services.system), state.ErrMsg, progress);
+            AddedAirportLines(OpenOCX(), choices, DateStampNow(services.system), state.ErrMsg, progress);
         if (!block.empty()) AppendLines(path, block);
       }
       state.TraceMsg = "Finished Adding Airports";

@@ -45,7 +45,7 @@ void frmOrvelleEditor::CheckRegistry() {
     ReadUserValue(registry, kSiblingCaptionKey, "Caption", found);
     if (!RegText(found).empty()) state_.TarnwickCaption = RegText(found);
   } catch (const AppError& error) {
-    state_.msg = state_.ErrMsg + "\rError" + std::to_string(error.number()) + " " + error.description() + "\r";
+    state_.msg = StepFirstErrorMessage(state_.ErrMsg, error);
     platform_.dialogs.ShowMessage(
         platform::Notice(state_.msg, "Check Registry Errors", platform::MessageIcon::Exclamation));
     platform_.system.ExitProcess(1);

@@ -39,4 +39,12 @@ std::string ErrorMessage(const AppError& error, const std::string& errMsg) {
   return ErrorLine(error) + "\r" + errMsg;
 }
 
+std::string StepFirstMessage(const std::string& errMsg, const AppError& error) {
+  return errMsg + "\r" + SignedNumberText(error.number()) + " " + error.description();
+}
+
+std::string StepFirstErrorMessage(const std::string& errMsg, const AppError& error) {
+  return errMsg + "\rError" + std::to_string(error.number()) + " " + error.description() + "\r";
+}
+
 }  // namespace orvelle

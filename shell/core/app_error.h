@@ -49,4 +49,10 @@ std::string ErrorLine(const AppError& error);
 // The program's error message: the error line, a carriage return, then the step under way.
 std::string ErrorMessage(const AppError& error, const std::string& errMsg);
 
+// The step first: errMsg & CR & number (with its sign blank) & " " & description.
+std::string StepFirstMessage(const std::string& errMsg, const AppError& error);
+
+// The step first, the error as "Error53 File not found" and a closing CR.
+std::string StepFirstErrorMessage(const std::string& errMsg, const AppError& error);
+
 }  // namespace orvelle

@@ -13,4 +13,10 @@ std::string DateStampText(const DateStamp& stamp) {
          TimeOfDayText(stamp.hour, stamp.minute, stamp.second);
 }
 
+DateStamp DateStampNow(platform::System& system) {
+  const platform::LocalTime now = system.Now();
+  return {system.WeekdayName(now.weekday), system.MonthName(now.month), now.day, now.year,
+          now.hour, now.minute, now.second};
+}
+
 }  // namespace orvelle

@@ -2,6 +2,8 @@
 // The date and time written into the header lines of the text files.
 #include <string>
 
+#include "system.h"
+
 namespace orvelle {
 
 // Names come from the user's locale and the time from the platform clock.
@@ -17,5 +19,8 @@ struct DateStamp {
 
 // "dddd, mmmm dd, yyyy" & " " & "hh:mm:ss": "Wednesday, December 17, 2025 14:03:22".
 std::string DateStampText(const DateStamp& stamp);
+
+// Now, by the system's clock, with the names of the user's language.
+DateStamp DateStampNow(platform::System& system);
 
 }  // namespace orvelle

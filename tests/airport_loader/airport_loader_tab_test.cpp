@@ -170,9 +170,9 @@ class AirportLoaderTabTest : public QObject {
     const Case cases[] = {
         {"missing", std::nullopt, "Opening HolliskML.OCX", " 53 File not found", MessageIcon::Critical},
         {"empty line", "France|||a|LFMN|LFMN\r\n\r\nSpain|||b|LEMD|LEMD\r\n", "Load Country Errors",
-         "Loop through OCX\rError 9 Subscript out of range\r", MessageIcon::Exclamation},
+         "Loop through OCX\rError9 Subscript out of range\r", MessageIcon::Exclamation},
         {"four bars", "France|||a|LFMN|LFMN\r\nSpain||b|LEMD|LEMD\r\n", "Load Country Errors",
-         "Loop through OCX\rError 9 Subscript out of range\r", MessageIcon::Exclamation},
+         "Loop through OCX\rError9 Subscript out of range\r", MessageIcon::Exclamation},
     };
     for (const Case& c : cases) {
       Page run(c.masterList ? &*c.masterList : nullptr, false);
