@@ -1,82 +1,395 @@
+// Page 3's controls, the choice of the aircraft folder, the scan that fills the lists
+// and the selection of an aircraft.
 #include "config_editor_tab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "aircraft_folder_kind.h"
+#include "aircraft_loader/aircraft_loader_tab.h"
 #include "ansi_text.h"
 #include "control_style.h"
 #include "drive_text.h"
+#include "folder_list_box.h"
+#include "horizontal_extent_delegate.h"
+#include "installed_aircraft_scan.h"
 #include "link_label.h"
 #include "main_window.h"
+#include "sorted_list_order.h"
+#include "splash_window.h"
 #include "text_file.h"
 
 namespace orvelle {
 
 using platform::FromAnsi;
+using platform::MessageIcon;
+using platform::ToAnsi;
+
+namespace {
+
+const char* const kPlaceholder = "<--- Please select your Flight Simulator Aircraft directory!";
+const char* const kBlackAndGreen = "background-color: black; color: rgb(0, 255, 0);";
+
+// The hidden work lists are never shown: their texts hold a file's bytes one to a
+// character, so paths and folder names come back exactly.
+QStringList AsHeldBytes(const std::vector<std::string>& entries) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) {
+    texts << QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+  }
+  return texts;
+}
+
+// Progress on the splash window in steps of a hundredth: each step repaints it.
+bool ProgressStepDue(int x, int count) { return x % std::max(1, count / 100) == 0; }
+
+}  // namespace
 
 ConfigEditorTab::ConfigEditorTab(frmOrvelleEditor& window) : window_(window) {
+  BuildControls();
+  BuildLayout();
+
+  connect(Tab3Drive1, &QComboBox::activated, this, [this] { Tab3Drive1Change(); });
+  connect(Tab3Dir1, &FolderListBox::pathChanged, this, [this] { Tab3Dir1Change(); });
+  connect(Tab3List3, &QListWidget::currentRowChanged, this, [this] { Tab3List3Click(); });
+  connect(Tab3cmdedit, &QPushButton::clicked, this, [this] { Tab3cmdeditClick(); });
+  connect(Tab3chkDumpList, &QCheckBox::toggled, this, [this] { Tab3chkDumpListClick(); });
+  connect(Tab3cmdEnd, &QPushButton::clicked, this, [this] { window_.QuitFromPage(3); });
+}
+
+void ConfigEditorTab::BuildControls() {
+  tab3DovetrimHelp = new LinkLabel("Help", " Dovetrim Help ");
+  tab3DovetrimHelp->setObjectName("tab3DovetrimHelp");
   Tab3Label6 = Named<QLabel>("Tab3Label6");
+  QFont titleFont = Tab3Label6->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
+  titleFont.setBold(true);
+  Tab3Label6->setFont(titleFont);
+  QPalette blue = Tab3Label6->palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  Tab3Label6->setPalette(blue);
+
+  Tab3frmDriveDialog = Named<QGroupBox>("Tab3frmDriveDialog", " Aircraft Directory: ");
   Tab3Drive1 = Named<QComboBox>("Tab3Drive1");
+  Tab3Drive1->setAccessibleName("Drive");
+  Tab3Drive1->setStyleSheet(kBlackAndGreen);
   for (const std::string& drive : window_.services().system.Drives()) Tab3Drive1->addItem(FromAnsi(drive));
+  Tab3Label2 = Named<QLabel>("Tab3Label2");
+  Tab3Dir1 = new FolderListBox;
+  Tab3Dir1->setObjectName("Tab3Dir1");
+  Tab3Dir1->setAccessibleName("Aircraft Directory");
+  Tab3Dir1->setStyleSheet(kBlackAndGreen);
+  Label4 = Named<QLabel>("Label4", "Please Select the Main FlightSim Aircraft Directory");
+  Label4->setAlignment(Qt::AlignCenter);
+  Label4->setWordWrap(true);
+  Label4->setPalette(blue);
+
+  Tab3Frame1 = Named<QGroupBox>("Tab3Frame1", " Select Aircraft to Edit: ");
   Tab3List3 = Named<QListWidget>("Tab3List3");
-  Tab3List3->setSortingEnabled(true);
   Tab3List3->setToolTip(" Select Aircraft to Edit from this List ");
+  Tab3List3->setAccessibleName("Select Aircraft to Edit");
+  Tab3List3->setStyleSheet(kBlackAndGreen);
+  Tab3List3->setUniformItemSizes(true);
+  extent_ = new HorizontalExtentDelegate(Tab3List3);
+  Tab3List3->setItemDelegate(extent_);
+
+  Tab3Frame2 = Named<QGroupBox>("Tab3Frame2", "Edit");
+  Tab3optAircraft = Named<QRadioButton>("Tab3optAircraft", "Aircraft");
+  Tab3optAircraft->setToolTip(" Edit Aircraft.cfg File");
+  Tab3optAircraft->setChecked(true);
+  Tab3optPanel = Named<QRadioButton>("Tab3optPanel", "Panel");
+  Tab3optPanel->setToolTip(" Edit Aircraft Panel.cfg File ");
+  Tab3cmdedit = Named<QPushButton>("Tab3cmdedit", "Edit");
+  Tab3cmdedit->setToolTip(" Click here to Edit ");
+  Tab3cmdedit->setEnabled(false);
+
+  Tab3Frame3 = Named<QGroupBox>("Tab3Frame3", "Dump List:");
   Tab3chkDumpList = Named<QCheckBox>("Tab3chkDumpList", "To File");
   Tab3chkDumpList->setToolTip(" Save the Aircraft List to a Text file ");
   Tab3chkDumpList->setEnabled(false);
   Tab3cmdEnd = Named<QPushButton>("Tab3cmdEnd", "Quit");
-  tab3DovetrimHelp = new LinkLabel("Help", " Dovetrim Help ");
-  tab3DovetrimHelp->setObjectName("tab3DovetrimHelp");
 
-  auto* layout = new QGridLayout(this);
-  layout->addWidget(tab3DovetrimHelp, 0, 1, Qt::AlignRight);
-  layout->addWidget(Tab3Drive1, 1, 0);
-  layout->addWidget(Tab3List3, 1, 1, 2, 1);
-  layout->addWidget(Tab3Label6, 3, 0);
-  layout->addWidget(Tab3chkDumpList, 3, 1);
-  layout->addWidget(Tab3cmdEnd, 4, 1, Qt::AlignRight);
-  layout->setColumnStretch(1, 1);
+  Tab3List4 = Named<QListWidget>("Tab3List4");
+  Tab3List5 = Named<QListWidget>("Tab3List5");
+  Tab3List6 = Named<QListWidget>("Tab3List6");
+  Tab3List7 = Named<QListWidget>("Tab3List7");
+  for (QListWidget* work : {Tab3List4, Tab3List5, Tab3List6, Tab3List7}) {
+    work->setParent(this);
+    work->setVisible(false);
+  }
+}
 
-  connect(Tab3cmdEnd, &QPushButton::clicked, this, [this] { window_.QuitFromPage(3); });
+void ConfigEditorTab::BuildLayout() {
+  auto* folders = new QVBoxLayout(Tab3frmDriveDialog);
+  folders->addWidget(Tab3Drive1);
+  folders->addWidget(Tab3Label2);
+  folders->addWidget(Tab3Dir1, 1);
+  folders->addWidget(Label4);
+
+  auto* aircraft = new QVBoxLayout(Tab3Frame1);
+  aircraft->addWidget(Tab3List3);
+
+  auto* edit = new QHBoxLayout(Tab3Frame2);
+  edit->addWidget(Tab3optAircraft);
+  edit->addWidget(Tab3optPanel);
+  edit->addWidget(Tab3cmdedit);
+
+  auto* dump = new QHBoxLayout(Tab3Frame3);
+  dump->addWidget(Tab3chkDumpList);
+
+  auto* page = new QGridLayout(this);
+  page->addWidget(tab3DovetrimHelp, 0, 2, Qt::AlignRight);
+  page->addWidget(Tab3frmDriveDialog, 1, 0, 2, 1);
+  page->addWidget(Tab3Frame1, 1, 1, 1, 2);
+  page->addWidget(Tab3Frame3, 2, 1);
+  page->addWidget(Tab3Frame2, 2, 2);
+  page->addWidget(Tab3Label6, 3, 0, Qt::AlignLeft);
+  page->addWidget(Tab3cmdEnd, 3, 2, Qt::AlignRight);
+  page->setRowStretch(1, 1);
+  page->setColumnStretch(0, 2);
+  page->setColumnStretch(1, 1);
+  page->setColumnStretch(2, 2);
+}
+
+std::string ConfigEditorTab::HeldBytes(const QListWidgetItem* item) {
+  if (!item) return {};
+  const QByteArray bytes = item->text().toLatin1();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// --- Drive and folder ---
+
+int ConfigEditorTab::DriveIndexOf(const std::string& path) const {
+  int best = -1;
+  std::size_t bestLength = 0;
+  for (int i = 0; i < Tab3Drive1->count(); ++i) {
+    const std::string drive = DrivePart(ToAnsi(Tab3Drive1->itemText(i)));
+    if (drive.size() > bestLength && ToLower(path).rfind(drive, 0) == 0) {
+      best = i;
+      bestLength = drive.size();
+    }
+  }
+  return best;
 }
 
 void ConfigEditorTab::SetDrive(const std::string& drive) {
   for (int i = 0; i < Tab3Drive1->count(); ++i) {
-    if (SameDrive(platform::ToAnsi(Tab3Drive1->itemText(i)), drive)) {
+    if (SameDrive(ToAnsi(Tab3Drive1->itemText(i)), drive)) {
       Tab3Drive1->setCurrentIndex(i);
+      MoveToDrive(false);
       return;
     }
   }
   Raise(err::kDeviceUnavailable);
 }
 
-std::string ConfigEditorTab::DriveText() const { return platform::ToAnsi(Tab3Drive1->currentText()); }
-
-void ConfigEditorTab::SelectFirstAircraft() {
-  if (Tab3List3->count() > 0) Tab3List3->setCurrentRow(0);
-}
+std::string ConfigEditorTab::DriveText() const { return ToAnsi(Tab3Drive1->currentText()); }
 
 void ConfigEditorTab::SetDriveOfPath(const std::string& path) {
-  int best = -1;
-  std::size_t bestLength = 0;
-  for (int i = 0; i < Tab3Drive1->count(); ++i) {
-    const std::string drive = DrivePart(platform::ToAnsi(Tab3Drive1->itemText(i)));
-    if (drive.size() > bestLength && ToLower(path).rfind(drive, 0) == 0) {
-      best = i;
-      bestLength = drive.size();
-    }
-  }
-  if (best < 0) Raise(err::kDeviceUnavailable);
-  Tab3Drive1->setCurrentIndex(best);
+  const int drive = DriveIndexOf(path);
+  if (drive < 0) Raise(err::kDeviceUnavailable);
+  Tab3Drive1->setCurrentIndex(drive);
+  MoveToDrive(false);
 }
 
-void ConfigEditorTab::SetAircraftFolder(const std::string& folder) {
-  if (!IsDirectory(folder)) Raise(err::kPathNotFound);
-  window_.state().AirCraftDir = folder;
+void ConfigEditorTab::SetAircraftFolder(const std::string& folder) { Tab3Dir1->setPath(folder); }
+
+void ConfigEditorTab::Tab3Drive1Change() { MoveToDrive(true); }
+
+// The folder list goes to the drive's current folder: where it stands when that is on the
+// drive, else the drive's top folder. A drive that is not ready leaves it where it is; only
+// the user's own choice of such a drive is answered with a message.
+void ConfigEditorTab::MoveToDrive(bool userChoice) {
+  if (DriveIndexOf(Tab3Dir1->path()) == Tab3Drive1->currentIndex()) return;
+  try {
+    Tab3Dir1->setPath(DriveRoot(ToAnsi(Tab3Drive1->currentText())));
+  } catch (const AppError&) {
+    if (!userChoice) return;
+    window_.services().dialogs.ShowMessage(
+        platform::Notice(ErrorLine(AppError(err::kDiskNotReady, ErrorDescription(err::kDiskNotReady))),
+                         "Directory Select Error", MessageIcon::Exclamation));
+    const int shown = DriveIndexOf(Tab3Dir1->path());
+    if (shown >= 0) Tab3Drive1->setCurrentIndex(shown);
+  }
+}
+
+void ConfigEditorTab::ShowPlaceholder() {
+  Tab3List3->clear();
+  Tab3List3->addItem(kPlaceholder);
+  Tab3chkDumpList->setEnabled(false);
+  Tab3cmdedit->setEnabled(false);
+}
+
+// Page 0 shares the folder: a new one asks there for the aircraft text file again.
+void ConfigEditorTab::ResetAircraftLoader() {
+  AircraftLoaderTab& page0 = window_.page0();
+  page0.lblAircraftTextFile->setText("Please select an Aircraft Text File");
+  SetHighlighted(page0.lblAircraftTextFile, true);
+  page0.ClearLists();
+  page0.cmdTtools->setEnabled(false);
+  page0.cmdEdit->setEnabled(false);
+}
+
+void ConfigEditorTab::Tab3Dir1Change() {
+  WindowState& state = window_.state();
+  const std::string folder = Tab3Dir1->path();
+  const AircraftFolderKind kind = KindOfFolder(folder);
+  if (kind == AircraftFolderKind::None) {
+    ShowPlaceholder();
+    return;
+  }
+  try {
+    ResetAircraftLoader();
+    state.FSX = kind == AircraftFolderKind::Airplanes;
+    state.FSX_R = kind == AircraftFolderKind::Rotorcraft;
+    window_.page0().Dir1->setPath(folder);
+    window_.page0().Tab0List3->clear();
+    state.TraceMsg = "Editor Path is " + folder;
+    window_.WriteToLog();
+    Tab3Label2->setText(QString::fromStdString("Total Aircraft: " + std::to_string(TotalAircraftCount(folder))));
+    Tab3LoadList();
+    // The kind's folder is the chosen folder itself, however often its name occurs in the path.
+    state.AirCraftDir = folder;
+  } catch (const AppError& error) {
+    window_.services().dialogs.ShowMessage(
+        platform::Notice(ErrorLine(error), "Directory Select Error", MessageIcon::Exclamation));
+  }
+}
+
+// --- The scan ---
+
+void ConfigEditorTab::Tab3LoadList() {
+  WindowState& state = window_.state();
+  const std::string folder = Tab3Dir1->path();
+  if (!IsAircraftFolder(folder)) return;
+  for (QListWidget* list : {Tab3List3, Tab3List4, Tab3List5, Tab3List6, Tab3List7}) list->clear();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+
+  InstalledAircraftCallbacks callbacks;
+  callbacks.progress = [this](int x, int count) {
+    if (window_.splash() && ProgressStepDue(x, count)) {
+      window_.splash()->ShowProgress(x, count, x == 0 ? QString("Loading....") : QString());
+    }
+  };
+  callbacks.cfgFileError = [this](const AppError& error, const std::string&) {
+    window_.ReportError(error, "Cfg File Error");
+  };
+  callbacks.aircraftRead = [this, &state](const std::string& aircraftName) {
+    state.TraceMsg = "Adding Aircraft " + aircraftName;
+    window_.WriteToLog();
+  };
+  std::vector<InstalledVariation> found;
+  bool completed = false;
+  try {
+    state.TraceMsg = "Editor Path = " + folder;
+    window_.WriteToLog();
+    ScanInstalledAircraft(folder, found, state.ErrMsg, callbacks);
+    completed = true;
+  } catch (const AppError& error) {
+    window_.ReportError(error, "Tab3LoadList Error");
+  }
+  // What was found before an error stays listed.
+  FillLists(found);
+  QGuiApplication::restoreOverrideCursor();
+  if (completed && !found.empty()) {
+    state.ErrMsg = "Adding Horizontal Scroll to Tab3List3";
+    AddHScroll(Tab3List3);
+    Tab3chkDumpList->setEnabled(true);
+    Tab3chkDumpList->setChecked(DumpListOn);
+  } else if (found.empty()) {
+    // A folder without any aircraft.cfg: nothing to dump, nothing to select.
+    Tab3chkDumpList->setEnabled(false);
+  }
+  Tab3cmdedit->setEnabled(false);
+}
+
+void ConfigEditorTab::FillLists(const std::vector<InstalledVariation>& found) {
+  std::vector<std::string> names, paths, panels, dumpLines;
+  for (const InstalledVariation& variation : found) {
+    names.push_back(variation.name);
+    paths.push_back(variation.cfgPath);
+    panels.push_back(variation.panel);
+    dumpLines.push_back(variation.dumpLine);
+  }
+  Tab3List4->addItems(AsHeldBytes(paths));
+  Tab3List5->addItems(AsHeldBytes(names));
+  Tab3List6->addItems(AsHeldBytes(panels));
+  SortAsListed(dumpLines);
+  Tab3List7->addItems(AsHeldBytes(dumpLines));
+  // The visible list in its sorted order, in one go.
+  SortAsListed(names);
+  QStringList shown;
+  shown.reserve(static_cast<qsizetype>(names.size()));
+  for (const std::string& name : names) shown << FromAnsi(name);
+  Tab3List3->addItems(shown);
+}
+
+void ConfigEditorTab::AddHScroll(QListWidget* list) {
+  WindowState& state = window_.state();
+  state.ErrMsg = "Generating Horizontal Scroll Bar";
+  QString longest;
+  for (int i = 0; i < list->count(); ++i) {
+    const QString entry = list->item(i)->text();
+    if (entry.size() > longest.size()) longest = entry;
+  }
+  extent_->setExtent(QFontMetrics(window_.font()).horizontalAdvance(" " + longest));
+  state.ErrMsg.clear();
+}
+
+// --- Selection ---
+
+void ConfigEditorTab::SelectFirstAircraft() {
+  if (Tab3List3->count() == 0) return;
+  {
+    const QSignalBlocker quiet(Tab3List3);
+    Tab3List3->setCurrentRow(0);
+  }
+  Tab3List3Click();
+}
+
+void ConfigEditorTab::Tab3List3Click() {
+  const QListWidgetItem* current = Tab3List3->currentItem();
+  if (!current) return;
+  if (current->text() == kPlaceholder) {
+    Tab3cmdedit->setEnabled(false);
+    return;
+  }
+  const std::string name = ToAnsi(current->text());
+  for (int i = 0; i < Tab3List5->count(); ++i) {
+    if (HeldBytes(Tab3List5->item(i)) == name) {
+      Tab3List5->setCurrentRow(i);
+      Tab3List4->setCurrentRow(i);
+      Tab3List6->setCurrentRow(i);
+      break;
+    }
+  }
+  Tab3cmdedit->setEnabled(true);
+  HighlightAircraftFolder();
+}
+
+// The folder list's own folder stays; only the aircraft's sub-folder is highlighted in it.
+void ConfigEditorTab::HighlightAircraftFolder() {
+  const std::string cfgPath = HeldBytes(Tab3List4->currentItem());
+  if (cfgPath.size() < 13) return;
+  const QString subFolder = QString::fromStdString(cfgPath.substr(0, cfgPath.size() - 13));
+  for (int i = 0; i < Tab3Dir1->count(); ++i) {
+    // The folder list keeps each entry's full path as the entry's data.
+    if (Tab3Dir1->item(i)->data(Qt::UserRole).toString() == subFolder) {
+      Tab3Dir1->setCurrentRow(i);
+      return;
+    }
+  }
 }
 
 }  // namespace orvelle

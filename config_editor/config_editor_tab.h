@@ -1,18 +1,27 @@
 #pragma once
-// Page 3, "Edit Aircraft or Panel": lists installed aircraft and opens their configuration files.
+// Page 3, "Edit Aircraft or Panel": lists the installed aircraft variations, opens their
+// aircraft.cfg or panel.cfg in Notepad and writes the list to AircraftList.txt.
 #include <QWidget>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
+class QRadioButton;
 
 namespace orvelle {
 
 class frmOrvelleEditor;
+class FolderListBox;
+class HorizontalExtentDelegate;
 class LinkLabel;
+struct InstalledVariation;
 
 class ConfigEditorTab : public QWidget {
   Q_OBJECT
@@ -25,21 +34,68 @@ class ConfigEditorTab : public QWidget {
   std::string DriveText() const;
   // Sets the drive list to the drive that holds path; error 68 when no drive does.
   void SetDriveOfPath(const std::string& path);
-  // Points the folder list at an aircraft folder; error 76 when there is no such folder.
+  // Points the folder list at a folder (the folder change follows); error 76 when there is no such folder.
   void SetAircraftFolder(const std::string& folder);
 
   // Makes the first aircraft of the list the current one, when there is one.
   void SelectFirstAircraft();
 
+  // Handlers, named after their controls.
+  void Tab3Drive1Change();
+  void Tab3Dir1Change();
+  void Tab3LoadList();
+  void Tab3List3Click();
+  void Tab3cmdeditClick();
+  void CheckPanelAlias();
+  void Tab3chkDumpListClick();
+  void DumpListing();
+
   LinkLabel* tab3DovetrimHelp = nullptr;
   QLabel* Tab3Label6 = nullptr;
+  QGroupBox* Tab3frmDriveDialog = nullptr;
   QComboBox* Tab3Drive1 = nullptr;
+  QLabel* Tab3Label2 = nullptr;
+  FolderListBox* Tab3Dir1 = nullptr;
+  QLabel* Label4 = nullptr;
+  QGroupBox* Tab3Frame1 = nullptr;
   QListWidget* Tab3List3 = nullptr;
+  QGroupBox* Tab3Frame2 = nullptr;
+  QRadioButton* Tab3optAircraft = nullptr;
+  QRadioButton* Tab3optPanel = nullptr;
+  QPushButton* Tab3cmdedit = nullptr;
+  QGroupBox* Tab3Frame3 = nullptr;
   QCheckBox* Tab3chkDumpList = nullptr;
   QPushButton* Tab3cmdEnd = nullptr;
+  // Hidden work lists, index-aligned in scan order: aircraft.cfg paths, display names,
+  // panel values; and the listing's dump lines, sorted.
+  QListWidget* Tab3List4 = nullptr;
+  QListWidget* Tab3List5 = nullptr;
+  QListWidget* Tab3List6 = nullptr;
+  QListWidget* Tab3List7 = nullptr;
+
+  // The page's own state.
+  std::string ShellString;  // the file last opened in Notepad
+  std::int16_t intOK = 6;   // answer of the last alias question: 6 Yes, 7 No
+  bool AIFlag = false;      // the selected variation has no panel.cfg
+  bool DumpListOn = false;  // the list is to be written to AircraftList.txt
 
  private:
+  void BuildControls();
+  void BuildLayout();
+  void MoveToDrive(bool userChoice);
+  int DriveIndexOf(const std::string& path) const;
+  void ShowPlaceholder();
+  void ResetAircraftLoader();
+  void FillLists(const std::vector<InstalledVariation>& found);
+  void AddHScroll(QListWidget* list);
+  void HighlightAircraftFolder();
+  // The bytes a work list's entry holds; empty for none.
+  static std::string HeldBytes(const QListWidgetItem* item);
+  // Starts Notepad without waiting for it; 53 File not found when it cannot be started.
+  void StartNotepad(const std::string& file);
+
   frmOrvelleEditor& window_;
+  HorizontalExtentDelegate* extent_ = nullptr;
 };
 
 }  // namespace orvelle

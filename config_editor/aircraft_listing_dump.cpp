@@ -1,0 +1,71 @@
+// The "Dump List:" frame: the aircraft of the last scan written to AircraftList.txt.
+#include <QCheckBox>
+#include <QListWidget>
+#include <QLocale>
+#include <QTime>
+
+#include "aircraft_listing.h"
+#include "ansi_text.h"
+#include "config_editor_tab.h"
+#include "main_window.h"
+#include "text_file.h"
+
+namespace orvelle {
+
+using platform::Answer;
+using platform::MessageIcon;
+
+namespace {
+
+// The time of day in the system's own format ("2:05:09 PM"), without a time zone.
+std::string SystemTimeText(const DateStamp& now) {
+  const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+  QString withoutZone;
+  bool quoted = false;
+  for (const QChar c : format) {
+    if (c == '\'') quoted = !quoted;
+    if (quoted || c != 't') withoutZone += c;
+  }
+  return platform::ToAnsi(QTime(now.hour, now.minute, now.second).toString(withoutZone.trimmed()));
+}
+
+}  // namespace
+
+void ConfigEditorTab::Tab3chkDumpListClick() {
+  DumpListOn = Tab3chkDumpList->isChecked();
+  if (DumpListOn) DumpListing();
+}
+
+void ConfigEditorTab::DumpListing() {
+  WindowState& state = window_.state();
+  try {
+    const std::string file = state.OrvelleEDir + kAircraftListFileName;
+    state.ErrMsg = std::string("Opening ") + kAircraftListFileName;
+    state.TraceMsg = "Dumping Aircraft Listing to " + file;
+    window_.WriteToLog();
+    // The title's date and time are those of the start of the dump.
+    const DateStamp now = DateStampNow(window_.services().system);
+    const std::string title = ListingTitleLine(now, SystemTimeText(now));
+    std::vector<std::string> dumpLines;
+    for (int i = 0; i < Tab3List7->count(); ++i) dumpLines.push_back(HeldBytes(Tab3List7->item(i)));
+    ReplaceWithLines(file, ListingLines(dumpLines, title));
+    state.TraceMsg = "Dump Completed";
+    window_.WriteToLog();
+
+    state.msg = "Current Aircraft listing has been saved to: \r\r" + file +
+                "\r\rDo you want to view the Aircraft Listing now?";
+    const Answer answer = window_.services().dialogs.ShowMessage(
+        platform::Question(state.msg, "Aircraft Text Listing", MessageIcon::Information));
+    if (answer == Answer::Yes) {
+      ShellString = file;
+      StartNotepad(ShellString);
+    } else {
+      Tab3chkDumpList->setChecked(false);
+    }
+    state.ErrMsg.clear();
+  } catch (const AppError& error) {
+    window_.ReportError(error, "DumpList Error");
+  }
+}
+
+}  // namespace orvelle

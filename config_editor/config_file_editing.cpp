@@ -1,0 +1,102 @@
+// The "Edit" frame: the selected variation's aircraft.cfg or panel.cfg in Notepad,
+// a panel alias offered, and a new scan when the user says the file was changed.
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "config_editor_tab.h"
+#include "main_window.h"
+#include "outside_programs.h"
+#include "panel_files.h"
+#include "text_file.h"
+
+namespace orvelle {
+
+using platform::Answer;
+using platform::MessageBoxSpec;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+namespace {
+
+constexpr std::int16_t kYes = 6;
+constexpr std::int16_t kNo = 7;
+// Windows finds "Notepad" as "Notepad.exe"; elsewhere only the full name stands for the editor.
+const char* const kNotepad = "Notepad.exe ";
+
+// The alias questions: Yes and No, Yes the default.
+MessageBoxSpec AliasQuestion(std::string text, std::string title) {
+  return {std::move(text), std::move(title), MessageIcon::Information, MessageButtons::YesNo, Answer::Yes};
+}
+
+}  // namespace
+
+void ConfigEditorTab::StartNotepad(const std::string& file) {
+  window_.state().ErrMsg = "Shell Notepad";
+  const std::string commandLine = kNotepad + file;
+  if (!window_.services().processes.StartDetached(SplitCommandLine(commandLine), platform::WindowStyle::NormalFocus)) {
+    Raise(err::kFileNotFound);
+  }
+}
+
+void ConfigEditorTab::Tab3cmdeditClick() {
+  WindowState& state = window_.state();
+  try {
+    AIFlag = false;
+    const std::string cfgPath = HeldBytes(Tab3List4->currentItem());
+    if (Tab3optAircraft->isChecked()) {
+      ShellString = cfgPath;
+      state.TraceMsg = "Edit Aircraft.cfg file Notepad " + ShellString;
+      window_.WriteToLog();
+      StartNotepad(ShellString);
+    } else {
+      // The variation's folder: its aircraft.cfg path without the file name.
+      const std::string variationFolder = cfgPath.substr(0, cfgPath.size() - 12);
+      ShellString = PanelCfgPath(variationFolder, HeldBytes(Tab3List6->currentItem()));
+      state.TraceMsg = "Edit Panel.cfg file " + ShellString;
+      window_.WriteToLog();
+      if (!PathExists(ShellString)) {
+        window_.services().dialogs.ShowMessage(
+            platform::Notice("This is an AI Aircraft and has no Panel!", "Config Editor", MessageIcon::Information));
+        AIFlag = true;
+      } else {
+        CheckPanelAlias();
+        if (intOK == kNo) return;
+        StartNotepad(ShellString);
+      }
+    }
+  } catch (const AppError& error) {
+    // Notepad that cannot be started, or a trace log that cannot be written: the page stays as it is.
+    window_.ReportError(error, "Config Editor");
+    return;
+  }
+  if (AIFlag) return;
+  state.msg = "Have you made changes to " + ShellString + " file?";
+  if (window_.services().dialogs.ShowMessage(platform::Question(state.msg, "Edit Function")) == Answer::Yes) {
+    window_.repaint();
+    Tab3LoadList();
+  }
+}
+
+void ConfigEditorTab::CheckPanelAlias() {
+  WindowState& state = window_.state();
+  intOK = kYes;
+  try {
+    state.ErrMsg = "Setting Panel Shell String";
+    const std::string aircraftFolder = AircraftFolderOf(HeldBytes(Tab3List4->currentItem()));
+    const std::string tail = PathBelow(ShellString, aircraftFolder);
+    const std::optional<std::string> alias = FindPanelAlias(ShellString, state.ErrMsg);
+    if (!alias) return;
+    state.msg = "This Panel is Aiased to " + *alias + "\r\rDo you want to edit the aliased Panel?\r";
+    if (window_.services().dialogs.ShowMessage(AliasQuestion(state.msg, "Aliased Panel")) == Answer::Yes) {
+      ShellString = AliasedPanelPath(aircraftFolder, *alias);
+      return;
+    }
+    state.msg = "Do you want to edit this non-aliased Panel?\r\r" + tail;
+    intOK = window_.services().dialogs.ShowMessage(AliasQuestion(state.msg, "Original Panel")) == Answer::Yes ? kYes
+                                                                                                                : kNo;
+  } catch (const AppError& error) {
+    window_.ReportError(error, "Check for Aliased Panel");
+  }
+}
+
+}  // namespace orvelle

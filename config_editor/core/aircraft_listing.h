@@ -1,0 +1,23 @@
+#pragma once
+// AircraftList.txt: the aircraft of the last scan with the folders they are installed in.
+#include <string>
+#include <vector>
+
+#include "date_stamp.h"
+
+namespace orvelle {
+
+inline constexpr const char* kAircraftListFileName = "AircraftList.txt";
+
+// The display name cut or padded with blanks to 75 characters, "  \" and the location,
+// so the backslash stands in column 78.
+std::string DumpLine(const std::string& displayName, const std::string& location);
+
+// "Dovetrim Aircraft Listing - " & the stamp's date as "dddd, mmmm, dd, yyyy" & " " & its
+// time of day as the system writes it.
+std::string ListingTitleLine(const DateStamp& stamp, const std::string& timeOfDay);
+
+// The file's lines: rule, headings, rule, the dump lines as given, rule, the title line.
+std::vector<std::string> ListingLines(const std::vector<std::string>& dumpLines, const std::string& titleLine);
+
+}  // namespace orvelle

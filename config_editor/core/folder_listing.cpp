@@ -1,0 +1,47 @@
+#include "folder_listing.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app_error.h"
+#include "folder_entry.h"
+#include "sorted_list_order.h"
+#include "text_file.h"
+
+namespace orvelle {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kCfgFileName = "aircraft.cfg";
+
+// The names of folder's entries that are folders (or that are not), as listed.
+std::vector<std::string> EntryNames(const std::string& folder, bool folders) {
+  std::vector<std::string> names;
+  std::error_code error;
+  fs::directory_iterator it(fs::path(folder), error);
+  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    std::error_code typeError;
+    if (it->is_directory(typeError) == folders) names.push_back(EntryName(it->path()));
+  }
+  if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+    Raise(err::kPathNotFound);
+  }
+  if (error) Raise(err::kPathFileAccessError);
+  SortAsListed(names);
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> SubFolderNames(const std::string& folder) { return EntryNames(folder, true); }
+
+bool IsListedFile(const std::string& file) { return !IsHiddenOrSystem(fs::path(file)); }
+
+std::string CfgFileNameIn(const std::string& subFolder) {
+  for (const std::string& name : EntryNames(subFolder, false)) {
+    if (ToLower(name) == kCfgFileName && IsListedFile(JoinPath(subFolder, name))) return name;
+  }
+  return {};
+}
+
+}  // namespace orvelle

@@ -1,0 +1,19 @@
+#pragma once
+// What the folder list and the hidden file list of the editor page show of a folder.
+#include <string>
+#include <vector>
+
+namespace orvelle {
+
+// The names of folder's sub-folders in the folder list's order (case ignored).
+// 76 Path not found when folder is missing, 75 when it cannot be listed.
+std::vector<std::string> SubFolderNames(const std::string& folder);
+
+// A file the file list shows: hidden and system files are left out.
+bool IsListedFile(const std::string& file);
+
+// The name of subFolder's aircraft.cfg as the file list shows it (matched without case),
+// empty when it has none. Raises as SubFolderNames.
+std::string CfgFileNameIn(const std::string& subFolder);
+
+}  // namespace orvelle

@@ -1,0 +1,113 @@
+#include "variation_reader.h"
+
+#include <algorithm>
+
+#include "cfg_file.h"
+#include "line_reader.h"
+#include "text_file.h"
+
+namespace orvelle {
+namespace {
+
+constexpr std::string_view kTitle = "title";
+constexpr std::string_view kManufacturer = "ui_manufacturer";
+constexpr std::string_view kVariation = "ui_variation";
+constexpr std::string_view kType = "ui_type";
+
+// A key line's value: from the character after the key and one more (where "=" stands),
+// then leading "=" and blanks removed. Trailing blanks, quotes and comments stay.
+std::string_view KeyValue(std::string_view line, std::size_t keyLength) {
+  std::size_t at = std::min(keyLength + 1, line.size());
+  while (at < line.size() && (line[at] == '=' || line[at] == ' ')) ++at;
+  return line.substr(at);
+}
+
+bool IsPanelLine(std::string_view line) { return StartsWithKey(line, "panel=") || StartsWithKey(line, "panel ="); }
+
+// The quotes of values written in quotes: the first and the last character, then every other
+// one in a walk that steps past the character moved into a removed quote's place.
+void RemoveQuotes(std::string& text) {
+  if (!text.empty() && text.front() == '"') text.erase(0, 1);
+  if (!text.empty() && text.back() == '"') text.pop_back();
+  const std::size_t length = text.size();
+  for (std::size_t i = 0; i < length; ++i) {
+    if (i < text.size() && text[i] == '"') text.erase(i, 1);
+  }
+}
+
+struct Reading {
+  std::string title, manufacturer, variation, type, panel;
+  bool titleSeen = false, manufacturerSeen = false, variationSeen = false, typeSeen = false;
+
+  void Take(std::string_view line) {
+    if (line.empty()) return;
+    // Most lines carry none of the keys, and their first letter tells which one a line may carry.
+    switch (line[0] | 0x20) {
+      case 't':
+        if (StartsWithKey(line, kTitle)) Set(title, titleSeen, KeyValue(line, kTitle.size()));
+        break;
+      case 'p':
+        if (IsPanelLine(line) && line.find("alias") == std::string_view::npos) panel.assign(KeyValue(line, 5));
+        break;
+      case 'u':
+        if (StartsWithKey(line, kManufacturer)) Set(manufacturer, manufacturerSeen, KeyValue(line, kManufacturer.size()));
+        if (StartsWithKey(line, kVariation)) Set(variation, variationSeen, KeyValue(line, kVariation.size()));
+        if (StartsWithKey(line, kType)) Set(type, typeSeen, KeyValue(line, kType.size()));
+        break;
+      default:
+        break;
+    }
+  }
+
+  static void Set(std::string& value, bool& seen, std::string_view read) {
+    value.assign(read);
+    seen = true;
+  }
+
+  // The display name when this line completed a variation, else empty. The values stay:
+  // a section that lacks a key completes with the value read last.
+  std::string Completed() {
+    if (!(titleSeen && manufacturerSeen && variationSeen && typeSeen)) return {};
+    titleSeen = manufacturerSeen = variationSeen = typeSeen = false;
+    if (type.empty()) type = title;
+    if (variation.empty()) variation = "Default";
+    if (manufacturer.empty()) manufacturer = "_Unknown";
+    if (type.empty()) return {};
+    std::string name;
+    name.reserve(manufacturer.size() + type.size() + variation.size() + 6);
+    name.append(manufacturer).append(" - ").append(type).append(" - ").append(variation);
+    return name;
+  }
+};
+
+}  // namespace
+
+std::string CheckName(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 32 && code <= 122) kept.push_back(c);
+  }
+  return kept;
+}
+
+std::vector<Variation> ReadVariations(std::string_view bytes) {
+  std::vector<Variation> variations;
+  Reading reading;
+  for (LineReader lines(bytes); !lines.AtEnd();) {
+    reading.Take(lines.Next());
+    std::string name = reading.Completed();
+    if (name.empty()) continue;
+    RemoveQuotes(name);
+    variations.push_back({CheckName(name), reading.panel});
+  }
+  return variations;
+}
+
+std::vector<Variation> Tab3CheckFile(const std::string& CfgFileName, std::string& errMsg) {
+  errMsg = "Opening " + CfgFileName;
+  return ReadVariations(ReadFileBytes(CfgFileName));
+}
+
+}  // namespace orvelle

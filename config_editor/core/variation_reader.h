@@ -1,0 +1,25 @@
+#pragma once
+// The editor's reading of aircraft.cfg (Tab3CheckFile): one entry per variation that
+// the four keys title, ui_manufacturer, ui_type and ui_variation complete.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvelle {
+
+struct Variation {
+  std::string name;   // display name: "Boeing - 747-400 - British Airways"
+  std::string panel;  // the panel value met last in the file before the variation completed
+};
+
+// The variations of an aircraft.cfg's bytes, in file order.
+std::vector<Variation> ReadVariations(std::string_view bytes);
+
+// Reads the file; an empty one has no variations. errMsg names the step under way.
+std::vector<Variation> Tab3CheckFile(const std::string& CfgFileName, std::string& errMsg);
+
+// text without every byte below 32 or above 122 (control characters, "{|}~" and
+// everything outside ASCII).
+std::string CheckName(std::string_view text);
+
+}  // namespace orvelle

@@ -1,0 +1,17 @@
+#include "horizontal_extent_delegate.h"
+
+#include <algorithm>
+
+namespace orvelle {
+
+void HorizontalExtentDelegate::setExtent(int pixels) {
+  extent_ = pixels;
+  emit sizeHintChanged(QModelIndex());
+}
+
+QSize HorizontalExtentDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QSize row = QStyledItemDelegate::sizeHint(option, index);
+  return {std::max(row.width(), extent_), row.height()};
+}
+
+}  // namespace orvelle

@@ -1,0 +1,25 @@
+#pragma once
+// A list's horizontal scroll extent: every row is at least this wide, so the list
+// scrolls sideways to show an entry wider than itself. With uniform item sizes the
+// list measures one row only, which keeps a list of thousands quick to fill.
+#include <QStyledItemDelegate>
+
+namespace orvelle {
+
+class HorizontalExtentDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  int extent() const { return extent_; }
+  // Pixels; the list lays itself out again.
+  void setExtent(int pixels);
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  int extent_ = 0;
+};
+
+}  // namespace orvelle

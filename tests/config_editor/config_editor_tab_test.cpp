@@ -1,0 +1,414 @@
+// Page 3 in the real window on the fake platform: the folder and its link with page 0,
+// the aircraft list and its work lists, editing aircraft.cfg and panel.cfg, the dump.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "aircraft_loader/aircraft_loader_tab.h"
+#include "config_editor/config_editor_tab.h"
+#include "control_style.h"
+#include "fake_install.h"
+#include "folder_list_box.h"
+#include "main_window.h"
+#include "temp_folder.h"
+#include "text_file.h"
+
+using namespace orvelle;
+using orvelle::platform::Answer;
+using orvelle::platform::MessageBoxSpec;
+using orvelle::platform::MessageButtons;
+using orvelle::platform::MessageIcon;
+using orvelle::testing::TempFolder;
+
+namespace {
+
+std::string Variation(const std::string& manufacturer, const std::string& type, const std::string& variation,
+                      const std::string& panel = "") {
+  return "[fltsim]\r\ntitle=" + type + " " + variation + "\r\npanel=" + panel + "\r\nui_manufacturer=" +
+         manufacturer + "\r\nui_type=" + type + "\r\nui_variation=" + variation + "\r\n\r\n";
+}
+
+// An FS9 install: a 747 with its own panel and a 2D panel aliased to the 737's, a 737 with
+// a panel, an AI-only Dash 8 and two folders declaring the same display name.
+struct Page3 {
+  orvelle::testing::FakeInstall install;
+  TempFolder& dir = install.dir;
+  platform::fake::FakePlatform& fake = install.fake;
+  std::unique_ptr<frmOrvelleEditor> window;
+  std::string aircraft;
+
+  explicit Page3(const std::string* settings = nullptr) {
+    dir.Write("FS9/Aircraft/b747/aircraft.cfg",
+              Variation("Boeing", "747-400", "BA") + Variation("Boeing", "747-400", "Cargo", "2D"));
+    dir.Write("FS9/Aircraft/b747/panel/panel.cfg", "[Window Titles]\r\nWindow00=Main Panel\r\n");
+    dir.Write("FS9/Aircraft/b747/Panel.2D/panel.cfg", "[fltsim]\r\nAlias=b737\\panel\r\nalias=other\\panel\r\n");
+    dir.Write("FS9/Aircraft/b737/aircraft.cfg", Variation("Boeing", "737-800", "KLM"));
+    dir.Write("FS9/Aircraft/b737/panel/panel.cfg", "[Window Titles]\r\n");
+    dir.Write("FS9/Aircraft/dash8/aircraft.cfg", Variation("de Havilland", "Dash 8", "Harbour"));
+    dir.Write("FS9/Aircraft/twin1/aircraft.cfg", Variation("Cessna", "172", "Red"));
+    dir.Write("FS9/Aircraft/twin2/aircraft.cfg", Variation("Cessna", "172", "Red"));
+    aircraft = dir.File("FS9/Aircraft");
+    if (settings) dir.Write("OrvelleE.ini", *settings);
+    window = std::make_unique<frmOrvelleEditor>(fake.platform());
+    window->Load();
+  }
+  ConfigEditorTab& page() { return window->page3(); }
+  std::string Cfg(const std::string& folder) const { return dir.File("FS9/Aircraft/" + folder + "/aircraft.cfg"); }
+
+  void Open() { page().Tab3Dir1->setPath(aircraft); }
+  void Select(const QString& name) {
+    const auto found = page().Tab3List3->findItems(name, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    page().Tab3List3->setCurrentItem(found.front());
+  }
+  // Selects a variation, chooses what to edit and clicks "Edit" with the answers given.
+  void Edit(const QString& name, bool panel, std::deque<Answer> answers) {
+    Select(name);
+    (panel ? page().Tab3optPanel : page().Tab3optAircraft)->setChecked(true);
+    fake.dialogs.answers = std::move(answers);
+    fake.dialogs.shown.clear();
+    fake.processes.started.clear();
+    page().Tab3cmdedit->click();
+  }
+  std::vector<std::string> Opened() const {
+    std::vector<std::string> files;
+    for (const auto& started : fake.processes.started) {
+      if (started.programAndArguments.size() == 2 && started.programAndArguments[0] == "Notepad.exe" &&
+          !started.waited) {
+        files.push_back(started.programAndArguments[1]);
+      }
+    }
+    return files;
+  }
+  std::vector<std::string> Titles() const {
+    std::vector<std::string> titles;
+    for (const MessageBoxSpec& shown : fake.dialogs.shown) titles.push_back(shown.title);
+    return titles;
+  }
+};
+
+QStringList Texts(const QListWidget* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  return texts;
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+const QString kPlaceholder = "<--- Please select your Flight Simulator Aircraft directory!";
+
+}  // namespace
+
+class ConfigEditorTabTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void anAircraftFolderIsScannedIntoTheListAndItsWorkLists() {
+    Page3 p;
+    p.Open();
+    ConfigEditorTab& page = p.page();
+    QVERIFY(p.fake.dialogs.shown.empty());
+    QCOMPARE(Texts(page.Tab3List3),
+             QStringList({"Boeing - 737-800 - KLM", "Boeing - 747-400 - BA", "Boeing - 747-400 - Cargo",
+                          "Cessna - 172 - Red", "Cessna - 172 - Red", "de Havilland - Dash 8 - Harbour"}));
+    // Scan order, index-aligned.
+    QCOMPARE(Texts(page.Tab3List5),
+             QStringList({"Boeing - 737-800 - KLM", "Boeing - 747-400 - BA", "Boeing - 747-400 - Cargo",
+                          "de Havilland - Dash 8 - Harbour", "Cessna - 172 - Red", "Cessna - 172 - Red"}));
+    QCOMPARE(Texts(page.Tab3List4), QStringList({Q(p.Cfg("b737")), Q(p.Cfg("b747")), Q(p.Cfg("b747")),
+                                                 Q(p.Cfg("dash8")), Q(p.Cfg("twin1")), Q(p.Cfg("twin2"))}));
+    QCOMPARE(Texts(page.Tab3List6), QStringList({"", "", "2D", "", "", ""}));
+    QCOMPARE(page.Tab3List7->item(3)->text(), "Cessna - 172 - Red" + QString(57, ' ') + "  \\twin1");
+    QCOMPARE(page.Tab3Label2->text(), QString("Total Aircraft: 2"));
+    QVERIFY(page.Tab3chkDumpList->isEnabled());
+    QVERIFY(!page.Tab3chkDumpList->isChecked());
+    QVERIFY(!page.Tab3cmdedit->isEnabled());
+    QCOMPARE(p.window->state().AirCraftDir, p.aircraft);
+    QVERIFY(!p.window->state().FSX && !p.window->state().FSX_R);
+
+    // Page 0 shares the folder and asks for its text file again.
+    AircraftLoaderTab& page0 = p.window->page0();
+    QCOMPARE(page0.Dir1->path(), p.aircraft);
+    QCOMPARE(page0.lblFSPath->text(), Q(p.aircraft));
+    QCOMPARE(page0.lblAircraftTextFile->text(), QString("Please select an Aircraft Text File"));
+    QVERIFY(IsHighlighted(page0.lblAircraftTextFile));
+    QVERIFY(!page0.cmdEdit->isEnabled() && !page0.cmdTtools->isEnabled());
+  }
+
+  void aFolderThatIsNoAircraftFolderShowsThePlaceholderOnly() {
+    Page3 p;
+    p.page().Tab3Dir1->setPath(p.dir.File("FS9"));
+    QCOMPARE(Texts(p.page().Tab3List3), QStringList({kPlaceholder}));
+    QVERIFY(!p.page().Tab3chkDumpList->isEnabled());
+    p.page().Tab3List3->setCurrentRow(0);
+    QVERIFY(!p.page().Tab3cmdedit->isEnabled());
+    QCOMPARE(p.window->page0().Dir1->path(), std::string());  // page 0 untouched
+    QCOMPARE(p.window->page0().lblAircraftTextFile->text(), QString("Please select an Aircraft Text File --->"));
+  }
+
+  void selectingAVariationPicksTheFirstOfEqualNamesAndHighlightsItsFolder() {
+    Page3 p;
+    p.Open();
+    p.page().Tab3List3->setCurrentRow(4);  // the second "Cessna - 172 - Red"
+    QCOMPARE(p.page().Tab3List4->currentItem()->text(), Q(p.Cfg("twin1")));
+    QCOMPARE(p.page().Tab3List5->currentRow(), 4);
+    QCOMPARE(p.page().Tab3List6->currentRow(), 4);
+    QVERIFY(p.page().Tab3cmdedit->isEnabled());
+    QCOMPARE(p.page().Tab3Dir1->currentItem()->text().trimmed(), QString("twin1"));
+    QCOMPARE(p.page().Tab3Dir1->path(), p.aircraft);
+  }
+
+  void editOpensTheAircraftCfgAndYesScansAgain() {
+    Page3 p;
+    p.Open();
+    p.Edit("Boeing - 747-400 - BA", false, {Answer::No});
+    QCOMPARE(p.Opened(), std::vector<std::string>{p.Cfg("b747")});
+    QCOMPARE(p.fake.processes.started.back().style, platform::WindowStyle::NormalFocus);
+    const MessageBoxSpec& question = p.fake.dialogs.shown.back();
+    QCOMPARE(question.text, "Have you made changes to " + p.Cfg("b747") + " file?");
+    QCOMPARE(question.title, std::string("Edit Function"));
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(question.defaultButton, Answer::No);
+    QCOMPARE(question.icon, MessageIcon::None);
+    QCOMPARE(p.page().Tab3List3->count(), 6);
+    QVERIFY(p.page().Tab3cmdedit->isEnabled());
+
+    // The user saves a change while the question is up, then answers Yes.
+    p.fake.dialogs.onShow = [&](const MessageBoxSpec& shown) {
+      if (shown.title == "Edit Function") p.dir.Write("FS9/Aircraft/b747/aircraft.cfg", Variation("Boeing", "747-8", "BA"));
+    };
+    p.Edit("Boeing - 747-400 - BA", false, {Answer::Yes});
+    QVERIFY(Texts(p.page().Tab3List3).contains("Boeing - 747-8 - BA"));
+    QCOMPARE(p.page().Tab3List3->count(), 5);
+    QVERIFY(!p.page().Tab3cmdedit->isEnabled());
+  }
+
+  void panelFilesAliasesAndAircraftWithoutPanel() {
+    const std::string b747 = "FS9/Aircraft/b747/";
+    const struct {
+      const char* name;
+      QString variation;
+      std::deque<Answer> answers;
+      std::vector<std::string> titles;
+      std::vector<std::string> opened;
+    } cases[] = {
+        {"own panel, no alias", "Boeing - 747-400 - BA", {Answer::No}, {"Edit Function"}, {b747 + "panel/panel.cfg"}},
+        {"alias followed", "Boeing - 747-400 - Cargo", {Answer::Yes, Answer::No}, {"Aliased Panel", "Edit Function"},
+         {"FS9/Aircraft/b737/panel/panel.cfg"}},
+        {"alias refused, own one kept", "Boeing - 747-400 - Cargo", {Answer::No, Answer::Yes, Answer::No},
+         {"Aliased Panel", "Original Panel", "Edit Function"}, {b747 + "Panel.2D/panel.cfg"}},
+        {"both refused", "Boeing - 747-400 - Cargo", {Answer::No, Answer::No}, {"Aliased Panel", "Original Panel"}, {}},
+        {"an AI aircraft", "de Havilland - Dash 8 - Harbour", {}, {"Config Editor"}, {}},
+    };
+    for (const auto& c : cases) {
+      Page3 p;
+      p.Open();
+      p.Edit(c.variation, true, c.answers);
+      std::vector<std::string> opened;
+      for (const std::string& file : c.opened) opened.push_back(p.dir.File(file));
+      QVERIFY2(p.Titles() == c.titles, c.name);
+      QVERIFY2(p.Opened() == opened, c.name);
+    }
+
+    Page3 p;
+    p.Open();
+    p.Edit("Boeing - 747-400 - Cargo", true, {Answer::No, Answer::No});
+    const MessageBoxSpec& alias = p.fake.dialogs.shown[0];
+    QCOMPARE(alias.text, std::string("This Panel is Aiased to b737\\panel\r\rDo you want to edit the aliased Panel?\r"));
+    QCOMPARE(alias.defaultButton, Answer::Yes);
+    QCOMPARE(alias.icon, MessageIcon::Information);
+    const char sep = PathSeparator();
+    QCOMPARE(p.fake.dialogs.shown[1].text,
+             std::string("Do you want to edit this non-aliased Panel?\r\rb747") + sep + "Panel.2D" + sep + "panel.cfg");
+    p.Edit("de Havilland - Dash 8 - Harbour", true, {});
+    QCOMPARE(p.fake.dialogs.shown[0].text, std::string("This is an AI Aircraft and has no Panel!"));
+    QCOMPARE(p.fake.dialogs.shown[0].icon, MessageIcon::Information);
+    QVERIFY(p.page().AIFlag);
+  }
+
+  void notepadThatCannotBeStartedIsReportedAndThePageGoesOn() {
+    Page3 p;
+    p.Open();
+    p.fake.processes.unstartable = {"Notepad.exe"};
+    p.Edit("Boeing - 737-800 - KLM", false, {});
+    QCOMPARE(p.Titles(), std::vector<std::string>{"Config Editor"});
+    QCOMPARE(p.fake.dialogs.shown[0].text, std::string("Error  53 File not found\rShell Notepad"));
+    QCOMPARE(p.fake.dialogs.shown[0].icon, MessageIcon::Exclamation);
+    QVERIFY(p.page().Tab3cmdedit->isEnabled());
+    p.fake.processes.unstartable.clear();
+    p.Edit("Boeing - 737-800 - KLM", false, {Answer::No});
+    QCOMPARE(p.Opened(), std::vector<std::string>{p.Cfg("b737")});
+  }
+
+  void theDumpWritesTheListingAndOffersIt() {
+    Page3 p;
+    p.Open();
+    const std::string file = p.dir.File("AircraftList.txt");
+    p.fake.dialogs.answers = {Answer::No};
+    p.page().Tab3chkDumpList->setChecked(true);
+
+    const std::vector<std::string> lines = SplitLines(TempFolder::Read(file));
+    QCOMPARE(lines.size(), std::size_t(11));
+    const std::string rule(105, '=');
+    QCOMPARE(lines[0], rule);
+    QCOMPARE(lines[1], "AIRCRAFT NAME" + std::string(64, ' ') + "LOCATION (AIRCRAFT FOLDER)");
+    QCOMPARE(lines[3], "Boeing - 737-800 - KLM" + std::string(53, ' ') + "  \\b737");
+    QCOMPARE(lines[8], "de Havilland - Dash 8 - Harbour" + std::string(44, ' ') + "  \\dash8");
+    QCOMPARE(lines[9], rule);
+    QVERIFY(lines[10].rfind("Dovetrim Aircraft Listing - Thursday, December, 17, 2026 ", 0) == 0);
+    QVERIFY(lines[10].find(":03:22") != std::string::npos);
+    QVERIFY(TempFolder::Read(file).ends_with("\r\n"));
+
+    const MessageBoxSpec& question = p.fake.dialogs.shown.back();
+    QCOMPARE(question.text, "Current Aircraft listing has been saved to: \r\r" + file +
+                                "\r\rDo you want to view the Aircraft Listing now?");
+    QCOMPARE(question.title, std::string("Aircraft Text Listing"));
+    QCOMPARE(question.defaultButton, Answer::No);
+    QCOMPARE(question.icon, MessageIcon::Information);
+    QVERIFY(!p.page().Tab3chkDumpList->isChecked());
+    QVERIFY(!p.page().DumpListOn);
+
+    // Yes shows it and the box stays ticked; clearing the box writes nothing.
+    std::filesystem::remove(file);
+    p.fake.dialogs.answers = {Answer::Yes};
+    p.page().Tab3chkDumpList->setChecked(true);
+    QCOMPARE(p.Opened(), std::vector<std::string>{file});
+    QVERIFY(p.page().Tab3chkDumpList->isChecked());
+    std::filesystem::remove(file);
+    p.page().Tab3chkDumpList->setChecked(false);
+    QVERIFY(!std::filesystem::exists(file));
+    QVERIFY(!p.page().DumpListOn);
+
+    // A later scan follows DumpListOn and so writes nothing by itself.
+    p.page().Tab3LoadList();
+    QVERIFY(!p.page().Tab3chkDumpList->isChecked());
+    QVERIFY(!std::filesystem::exists(file));
+  }
+
+  void aDumpThatCannotBeWrittenKeepsTheBoxTicked() {
+    Page3 p;
+    p.Open();
+    p.window->state().OrvelleEDir = p.dir.File("gone") + PathSeparator();
+    p.page().Tab3chkDumpList->setChecked(true);
+    QCOMPARE(p.Titles(), std::vector<std::string>{"DumpList Error"});
+    QCOMPARE(p.fake.dialogs.shown[0].text, std::string("Error  76 Path not found\rOpening AircraftList.txt"));
+    QVERIFY(p.page().Tab3chkDumpList->isChecked());
+  }
+
+  void aFolderWithoutAircraftLeavesTheListsEmptyAndThePageUsable() {
+    Page3 p;
+    p.dir.MakeFolder("Empty/Aircraft/notes");
+    p.page().Tab3Dir1->setPath(p.dir.File("Empty/Aircraft"));
+    QVERIFY(p.fake.dialogs.shown.empty());
+    QCOMPARE(p.page().Tab3List3->count(), 0);
+    QCOMPARE(p.page().Tab3List4->count(), 0);
+    QCOMPARE(p.page().Tab3Label2->text(), QString("Total Aircraft: -2"));
+    QVERIFY(!p.page().Tab3chkDumpList->isEnabled());
+    QVERIFY(!p.page().Tab3cmdedit->isEnabled());
+    p.Open();
+    QCOMPARE(p.page().Tab3List3->count(), 6);
+    QVERIFY(p.page().Tab3chkDumpList->isEnabled());
+  }
+
+  void anUnreadableAircraftCfgIsReportedAndTheScanGoesOn() {
+    Page3 p;
+    std::filesystem::create_directories(p.dir.File("FS9/Aircraft/broken"));
+    std::filesystem::create_symlink(p.dir.File("nowhere"), p.Cfg("broken"));
+    p.Open();
+    QCOMPARE(p.Titles(), std::vector<std::string>{"Cfg File Error"});
+    QCOMPARE(p.fake.dialogs.shown[0].text, "Error  53 File not found\rOpening " + p.Cfg("broken"));
+    QCOMPARE(p.page().Tab3List3->count(), 6);
+    QVERIFY(p.page().Tab3chkDumpList->isEnabled());
+  }
+
+  void theFolderIsSharedWithPage0BothWays() {
+    Page3 p;
+    p.window->page0().Dir1->setPath(p.aircraft);
+    QCOMPARE(p.page().Tab3Dir1->path(), p.aircraft);
+    QCOMPARE(p.page().Tab3List3->count(), 6);
+    QCOMPARE(p.page().Tab3List3->currentRow(), 0);  // page 0 makes the first aircraft current
+    QVERIFY(p.page().Tab3cmdedit->isEnabled());
+
+    p.dir.Write("FSX/SimObjects/Airplanes/B737/aircraft.cfg", Variation("Boeing", "737-800", "FSX"));
+    p.dir.Write("FSX/SimObjects/Airplanes/B737/panel/panel.cfg", "Alias=B737_800\\Panel\r\n");
+    const std::string fsx = p.dir.File("FSX/SimObjects/Airplanes");
+    p.page().Tab3Dir1->setPath(fsx);
+    QCOMPARE(p.window->page0().Dir1->path(), fsx);
+    QCOMPARE(p.window->page0().lblFSPath->text(), Q(fsx));
+    QVERIFY(p.window->state().FSX && !p.window->state().FSX_R);
+    QCOMPARE(Texts(p.page().Tab3List3), QStringList({"Boeing - 737-800 - FSX"}));
+    QCOMPARE(p.page().Tab3List7->item(0)->text().mid(75), QString("  \\B737"));
+    p.Edit("Boeing - 737-800 - FSX", true, {Answer::Yes, Answer::No});
+    QCOMPARE(p.Opened(), std::vector<std::string>{p.dir.File("FSX/SimObjects/Airplanes/B737_800/Panel/panel.cfg")});
+  }
+
+  void startUpScansTheSavedFolderAndSelectsTheFirstAircraft() {
+    TempFolder folder;
+    folder.Write("FS9/Aircraft/c172/aircraft.cfg", Variation("Cessna", "172", "Red"));
+    const std::string settings = "3\r\n\r\n/ [root]\r\n" + folder.File("FS9/Aircraft") + "\r\n\r\nTrue\r\n";
+    Page3 p(&settings);
+    QVERIFY(p.fake.dialogs.shown.empty());
+    QCOMPARE(p.window->CurrentPage(), 3);
+    QCOMPARE(Texts(p.page().Tab3List3), QStringList({"Cessna - 172 - Red"}));
+    QCOMPARE(p.page().Tab3List3->currentRow(), 0);
+    QVERIFY(p.page().Tab3cmdedit->isEnabled());
+    QVERIFY(p.page().Tab3chkDumpList->isEnabled());
+    QCOMPARE(p.page().DriveText(), std::string("/ [root]"));
+    QCOMPARE(p.window->state().AirCraftDir, folder.File("FS9/Aircraft"));
+  }
+
+  void aDriveThatIsNotReadyIsReportedWhenTheUserChoosesIt() {
+    Page3 p;
+    p.Open();
+    p.page().Tab3Drive1->addItem("q: [GONE]");
+    p.page().Tab3Drive1->setCurrentIndex(1);
+    emit p.page().Tab3Drive1->activated(1);
+    QCOMPARE(p.Titles(), std::vector<std::string>{"Directory Select Error"});
+    QCOMPARE(p.fake.dialogs.shown[0].text, std::string("Error  71 Disk not ready"));
+    QCOMPARE(p.page().DriveText(), std::string("/ [root]"));
+    QCOMPARE(p.page().Tab3Dir1->path(), p.aircraft);
+    // The drive the folder list is on: it stays where it is.
+    emit p.page().Tab3Drive1->activated(0);
+    QCOMPARE(p.page().Tab3Dir1->path(), p.aircraft);
+  }
+
+  void aNameWiderThanTheListGetsAHorizontalScrollBar() {
+    Page3 p;
+    p.Open();
+    QCoreApplication::processEvents();
+    QCOMPARE(p.page().Tab3List3->horizontalScrollBar()->maximum(), 0);
+    p.dir.Write("FS9/Aircraft/long/aircraft.cfg", Variation("Maker", std::string(150, 'W'), "Livery"));
+    p.page().Tab3LoadList();
+    QCoreApplication::processEvents();
+    QVERIFY(p.page().Tab3List3->horizontalScrollBar()->maximum() > 0);
+  }
+
+  void theStepsReachTheTraceLog() {
+    Page3 p;
+    p.window->mnuTrace->trigger();
+    p.Open();
+    p.Edit("Boeing - 737-800 - KLM", false, {Answer::No});
+    p.fake.dialogs.answers = {Answer::No};
+    p.page().Tab3chkDumpList->setChecked(true);
+    const std::string log = TempFolder::Read(p.dir.File("TraceLog.txt"));
+    for (const std::string& line :
+         {"14:03:22 - Editor Path is " + p.aircraft, "14:03:22 - Editor Path = " + p.aircraft,
+          std::string("14:03:22 - Adding Aircraft b737"), std::string("14:03:22 - Adding Aircraft twin2"),
+          "14:03:22 - Edit Aircraft.cfg file Notepad " + p.Cfg("b737"),
+          "14:03:22 - Dumping Aircraft Listing to " + p.dir.File("AircraftList.txt"),
+          std::string("14:03:22 - Dump Completed")}) {
+      QVERIFY2(log.find(line + "\r\n") != std::string::npos, line.c_str());
+    }
+  }
+};
+
+QTEST_MAIN(ConfigEditorTabTest)
+#include "config_editor_tab_test.moc"

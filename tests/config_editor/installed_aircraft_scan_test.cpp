@@ -1,0 +1,159 @@
+#include "installed_aircraft_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "aircraft_folder_kind.h"
+#include "error_number.h"
+#include "temp_folder.h"
+#include "text_file.h"
+
+namespace orvelle {
+namespace {
+
+using testing::TempFolder;
+
+std::string Cfg(const std::vector<std::string>& variations, const std::string& extra = "") {
+  std::string text = extra;
+  for (const std::string& variation : variations) {
+    text += "[fltsim]\r\ntitle=" + variation + "\r\nui_manufacturer=M\r\nui_type=T\r\nui_variation=" + variation + "\r\n";
+  }
+  return text;
+}
+
+struct Scan {
+  std::vector<InstalledVariation> found;
+  std::string errMsg;
+  std::vector<std::pair<int, std::string>> errors;
+  std::vector<std::string> aircraftRead;
+  std::vector<std::pair<int, int>> progress;
+
+  explicit Scan(const std::string& folder) {
+    InstalledAircraftCallbacks callbacks;
+    callbacks.progress = [this](int x, int count) { progress.emplace_back(x, count); };
+    callbacks.cfgFileError = [this](const AppError& error, const std::string& step) {
+      errors.emplace_back(error.number(), step);
+    };
+    callbacks.aircraftRead = [this](const std::string& name) { aircraftRead.push_back(name); };
+    ScanInstalledAircraft(folder, found, errMsg, callbacks);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& variation : found) names.push_back(variation.name);
+    return names;
+  }
+};
+
+TEST(ScanInstalledAircraft, EveryVariationOfEachImmediateSubFolderInFolderOrder) {
+  TempFolder dir;
+  dir.Write("FS9/Aircraft/b747/aircraft.cfg", Cfg({"B1", "B2"}, "panel=2D\r\n"));
+  dir.Write("FS9/Aircraft/A320/AIRCRAFT.CFG", Cfg({"A1"}));
+  dir.Write("FS9/Aircraft/aircraft.cfg", Cfg({"In The Folder Itself"}));
+  dir.Write("FS9/Aircraft/deep/below/aircraft.cfg", Cfg({"Two Down"}));
+  dir.Write("FS9/Aircraft/other/aircraft.txt", Cfg({"Wrong Name"}));
+  dir.Write("FS9/Aircraft/Traffic CSL/aircraft.cfg", Cfg({"Not Skipped"}));
+  const std::string folder = dir.File("FS9/Aircraft");
+  const Scan scan(folder);
+
+  EXPECT_EQ(scan.Names(), (std::vector<std::string>{"M - T - A1", "M - T - B1", "M - T - B2", "M - T - Not Skipped"}));
+  // Found without case; a file system that ignores case opens it by the usual spelling.
+  EXPECT_EQ(ToLower(scan.found[0].cfgPath), ToLower(dir.File("FS9/Aircraft/A320/AIRCRAFT.CFG")));
+  EXPECT_TRUE(IsFile(scan.found[0].cfgPath));
+  EXPECT_EQ(scan.found[2].cfgPath, dir.File("FS9/Aircraft/b747/aircraft.cfg"));
+  EXPECT_EQ(scan.found[1].panel, "2D");
+  EXPECT_EQ(scan.found[0].panel, "");
+  EXPECT_EQ(scan.found[2].dumpLine, "M - T - B2" + std::string(65, ' ') + "  \\b747");
+  EXPECT_EQ(scan.aircraftRead, (std::vector<std::string>{"A320", "b747", "Traffic CSL"}));
+  EXPECT_EQ(scan.progress, (std::vector<std::pair<int, int>>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}}));
+  EXPECT_TRUE(scan.errors.empty());
+}
+
+TEST(ScanInstalledAircraft, LocationsComeFromTheChosenFolderWhateverThePathNamesBefore) {
+  TempFolder dir;
+  for (const char* folder : {"aircraft/FS9/Aircraft", "FSX/SimObjects/Airplanes", "FSX/SimObjects/Rotorcraft"}) {
+    dir.Write(std::string(folder) + "/B737/aircraft.cfg", Cfg({"V"}));
+    const Scan scan(dir.File(folder));
+    ASSERT_EQ(scan.found.size(), 1u) << folder;
+    EXPECT_EQ(scan.found[0].dumpLine.substr(75), "  \\B737") << folder;
+    EXPECT_EQ(scan.aircraftRead, std::vector<std::string>{"B737"}) << folder;
+  }
+}
+
+TEST(ScanInstalledAircraft, AFileThatCannotBeReadIsReportedAndTheScanGoesOn) {
+  TempFolder dir;
+  dir.Write("Aircraft/a/aircraft.cfg", Cfg({"Before"}));
+  std::filesystem::create_directories(dir.File("Aircraft/b"));
+  // A link to nothing: listed, but it cannot be opened.
+  std::error_code noLinks;
+  std::filesystem::create_symlink(dir.File("nowhere.cfg"), dir.File("Aircraft/b/aircraft.cfg"), noLinks);
+  if (noLinks) GTEST_SKIP() << "no symbolic links on this system";
+  dir.Write("Aircraft/c/aircraft.cfg", Cfg({"After"}));
+  const Scan scan(dir.File("Aircraft"));
+  EXPECT_EQ(scan.Names(), (std::vector<std::string>{"M - T - Before", "M - T - After"}));
+  ASSERT_EQ(scan.errors.size(), 1u);
+  EXPECT_EQ(scan.errors[0], std::make_pair(53, "Opening " + dir.File("Aircraft/b/aircraft.cfg")));
+  EXPECT_EQ(scan.aircraftRead.size(), 3u);
+}
+
+TEST(ScanInstalledAircraft, AnErrorOutsideTheFilesEndsTheScanKeepingWhatWasFound) {
+  TempFolder dir;
+  for (const char* name : {"a", "b", "c"}) dir.Write(std::string("Aircraft/") + name + "/aircraft.cfg", Cfg({name}));
+  std::vector<InstalledVariation> found;
+  std::string errMsg;
+  InstalledAircraftCallbacks callbacks;
+  callbacks.aircraftRead = [](const std::string& name) {
+    if (name == "b") Raise(err::kPermissionDenied);
+  };
+  EXPECT_EQ(ErrorNumberOf([&] { ScanInstalledAircraft(dir.File("Aircraft"), found, errMsg, callbacks); }),
+            err::kPermissionDenied);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[1].name, "M - T - b");
+  EXPECT_EQ(errMsg, "Add to No FF List");
+
+  found.clear();
+  EXPECT_EQ(ErrorNumberOf([&] { ScanInstalledAircraft(dir.File("Gone/Aircraft"), found, errMsg, {}); }),
+            err::kPathNotFound);
+  EXPECT_EQ(errMsg, "Loop through Aircraft Directories");
+}
+
+TEST(ScanInstalledAircraft, AFolderWithoutAnyAircraftCfgFindsNothing) {
+  TempFolder dir;
+  std::filesystem::create_directories(dir.File("Aircraft/empty"));
+  dir.Write("Aircraft/notes/readme.txt", "x");
+  const Scan scan(dir.File("Aircraft"));
+  EXPECT_TRUE(scan.found.empty());
+  EXPECT_TRUE(scan.errors.empty());
+  EXPECT_TRUE(scan.aircraftRead.empty());
+}
+
+TEST(TotalAircraftCount, SubFoldersLessThreeUnlessCombat) {
+  TempFolder dir;
+  const struct {
+    const char* folder;
+    int subFolders;
+    int total;
+  } cases[] = {{"FS9/Aircraft", 3, 0}, {"Combat/Aircraft", 3, 3}, {"CFS3 cOmBaT/Aircraft", 1, 1}, {"Lone/Aircraft", 1, -2}};
+  for (const auto& c : cases) {
+    for (int i = 0; i < c.subFolders; ++i) std::filesystem::create_directories(dir.File(c.folder) + "/s" + std::to_string(i));
+    dir.Write(std::string(c.folder) + "/loose.cfg", "");
+    EXPECT_EQ(TotalAircraftCount(dir.File(c.folder)), c.total) << c.folder;
+  }
+}
+
+TEST(KindOfFolder, TheLastNameOfThePathCaseIgnored) {
+  const struct {
+    const char* path;
+    AircraftFolderKind kind;
+  } cases[] = {{"C:\\FS9\\Aircraft", AircraftFolderKind::Aircraft},
+               {"/fs9/MyAircraft", AircraftFolderKind::Aircraft},
+               {"D:\\FSX\\SimObjects\\AIRPLANES", AircraftFolderKind::Airplanes},
+               {"D:\\FSX\\SimObjects\\Rotorcraft", AircraftFolderKind::Rotorcraft},
+               {"C:\\FS9\\Aircraft\\B747", AircraftFolderKind::None},
+               {"C:\\FS9", AircraftFolderKind::None},
+               {"", AircraftFolderKind::None}};
+  for (const auto& c : cases) EXPECT_EQ(KindOfFolder(c.path), c.kind) << c.path;
+}
+
+}  // namespace
+}  // namespace orvelle

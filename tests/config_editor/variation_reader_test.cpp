@@ -1,0 +1,106 @@
+#include "variation_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "error_number.h"
+#include "temp_folder.h"
+#include "text_file.h"
+
+namespace orvelle {
+namespace {
+
+std::vector<std::string> Names(std::string_view bytes) {
+  std::vector<std::string> names;
+  for (const Variation& variation : ReadVariations(bytes)) names.push_back(variation.name);
+  return names;
+}
+
+TEST(ReadVariations, DisplayNamesFromTheFourKeys) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"plain", "[fltsim.0]\r\ntitle=B747 BA\r\nui_manufacturer=Boeing\r\nui_type=747-400\r\nui_variation=BA\r\n",
+       {"Boeing - 747-400 - BA"}},
+      {"empty ui keys take the defaults", "title=Foo\r\nui_manufacturer=\r\nui_type=\r\nui_variation=\r\n",
+       {"_Unknown - Foo - Default"}},
+      {"quoted values lose their quotes",
+       "title=\"X\"\r\nui_manufacturer=\"Boeing\"\r\nui_type=\"747-400\"\r\nui_variation=\"BA\"\r\n",
+       {"Boeing - 747-400 - BA"}},
+      {"of two adjacent quotes the second stays", "title=t\r\nui_manufacturer=M\r\nui_type=7\"\"47\r\nui_variation=V\r\n",
+       {"M - 7\"47 - V"}},
+      {"accented and other letters beyond z dropped",
+       "title=t\r\nui_manufacturer=A\xE9rospatiale\r\nui_type=C{o}n|c~\tor\r\nui_variation=V\x01\r\n",
+       {"Arospatiale - Concor - V"}},
+      {"keys in any case, blanks and equals signs before the value",
+       "TITLE = Loud\r\nUI_Manufacturer == Maker\r\nUi_Type=  T\r\nUI_VARIATION=V\r\n", {"Maker - T - V"}},
+      {"trailing blanks and comments stay", "title=t\r\nui_manufacturer=M \r\nui_type=T\r\nui_variation=V // c\r\n",
+       {"M  - T - V // c"}},
+      {"a key after a blank is no key", "title=t\r\nui_manufacturer=M\r\n ui_type=X\r\nui_variation=V\r\n", {}},
+      {"a section lacking ui_variation completes with a later one",
+       "[fltsim.0]\r\ntitle=A\r\nui_manufacturer=MA\r\nui_type=TA\r\n"
+       "[fltsim.1]\r\nui_variation=V1\r\ntitle=B\r\nui_manufacturer=MB\r\nui_type=TB\r\n",
+       {"MA - TA - V1"}},
+      {"values are kept between variations",
+       "title=A\r\nui_manufacturer=M\r\nui_type=\r\nui_variation=V\r\n"
+       "title=B\r\nui_manufacturer=N\r\nui_type=T\r\nui_variation=\r\n",
+       {"M - A - V", "N - T - Default"}},
+      {"no type and no title: no entry", "title=\r\nui_manufacturer=M\r\nui_type=\r\nui_variation=V\r\n", {}},
+      {"bare LF and CR end lines too", "title=t\nui_manufacturer=M\rui_type=T\r\nui_variation=V", {"M - T - V"}},
+      {"an empty file", "", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Names(c.bytes), c.names) << c.name;
+}
+
+TEST(ReadVariations, PanelValueIsTheLastOneMetThatIsNoAlias) {
+  const std::string variation = "title=t\r\nui_manufacturer=M\r\nui_type=T\r\nui_variation=V\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> panels;
+  } cases[] = {
+      {"none", variation, {""}},
+      {"panel=2D", "panel=2D\r\n" + variation, {"2D"}},
+      {"blanks around", "Panel = 2D \r\n" + variation, {"2D "}},
+      {"an alias line leaves it", "panel=2D\r\npanel=alias of b737\r\n" + variation, {"2D"}},
+      {"only panel= and panel = count", "panels=No\r\npanel  =No\r\n" + variation, {""}},
+      {"kept for later variations", "panel=IFR\r\n" + variation + variation + "panel=VFR\r\n" + variation,
+       {"IFR", "IFR", "VFR"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> panels;
+    for (const Variation& read : ReadVariations(c.bytes)) panels.push_back(read.panel);
+    EXPECT_EQ(panels, c.panels) << c.name;
+  }
+}
+
+TEST(CheckName, KeepsOnlyCodesFrom32To122) {
+  EXPECT_EQ(CheckName("Aa Zz 09 -_[]^`"), "Aa Zz 09 -_[]^`");
+  EXPECT_EQ(CheckName("\x1f{|}~\x7f\x80\xff"), "");
+}
+
+TEST(Tab3CheckFile, ReadsARealLookingFlightSimulatorXFile) {
+  std::string errMsg;
+  const std::string path = std::string(ORVELLE_TEST_DATA) + "/config_editor/aircraft.cfg";
+  const std::vector<Variation> read = Tab3CheckFile(path, errMsg);
+  ASSERT_EQ(read.size(), 3u);
+  // A ui_typerole line starts like a ui_type line, so its value from the 9th character on is
+  // taken for the type; it comes after ui_type here.
+  EXPECT_EQ(read[0].name, "Arospatiale - ole=Commercial Airliner - Air Inter");
+  EXPECT_EQ(read[1].name, "Arospatiale - ole=Commercial Airliner - Default");
+  EXPECT_EQ(read[2].name, "Arospatiale - ole=Commercial Airliner - Demo Cargo");
+  EXPECT_EQ(read[0].panel, "");
+  EXPECT_EQ(read[2].panel, "Cargo");
+}
+
+TEST(Tab3CheckFile, AMissingFileRaisesWithTheOpeningStep) {
+  testing::TempFolder dir;
+  std::string errMsg;
+  const std::string path = dir.File("gone/aircraft.cfg");
+  EXPECT_EQ(ErrorNumberOf([&] { Tab3CheckFile(path, errMsg); }), err::kPathNotFound);
+  EXPECT_EQ(errMsg, "Opening " + path);
+}
+
+}  // namespace
+}  // namespace orvelle
