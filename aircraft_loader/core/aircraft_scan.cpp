@@ -58,7 +58,8 @@ CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, con
     try {
       return CheckFile(usual, errMsg);
     } catch (const AppError& error) {
-      const bool notThere = error.number() == err::kFileNotFound ||
+      // Not there, or the sub-folder itself is gone since the listing: listing it below tells which.
+      const bool notThere = error.number() == err::kFileNotFound || error.number() == err::kPathNotFound ||
                             (error.number() == err::kPathFileAccessError && IsDirectory(usual));
       if (!notThere) return Reported(error, errMsg, callbacks);
     }

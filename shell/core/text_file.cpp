@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 [[noreturn]] void RaiseForErrno(int code, const std::string& path) {
   switch (code) {
     case ENOENT: {
@@ -55,6 +57,14 @@ void WriteAll(File& file, std::string_view bytes) {
   if (std::fflush(file.handle) != 0) Raise(errno == ENOSPC ? err::kDiskFull : err::kPathFileAccessError);
 }
 
+// A file of a byte-order mark alone has no line to end: a line end after it would read back as a blank line.
+bool HoldsOnlyByteOrderMark(File& file, long length) {
+  char head[3] = {};
+  return length == static_cast<long>(kByteOrderMark.size()) && std::fseek(file.handle, 0, SEEK_SET) == 0 &&
+         std::fread(head, 1, sizeof head, file.handle) == sizeof head &&
+         std::string_view(head, sizeof head) == kByteOrderMark;
+}
+
 std::string JoinedLines(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& line : lines) {
@@ -84,7 +94,7 @@ std::string ToLower(std::string_view text) {
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -155,7 +165,7 @@ void AppendLines(const std::string& path, const std::vector<std::string>& lines)
     if (std::fseek(file.handle, -1, SEEK_END) != 0 || std::fread(&last, 1, 1, file.handle) != 1) {
       Raise(err::kPathFileAccessError);
     }
-    if (last != '\n' && last != '\r') bytes.insert(0, "\r\n");
+    if (last != '\n' && last != '\r' && !HoldsOnlyByteOrderMark(file, length)) bytes.insert(0, "\r\n");
     std::fseek(file.handle, 0, SEEK_END);
   }
   try {
