@@ -22,6 +22,13 @@ std::string_view KeyValue(std::string_view line, std::size_t keyLength) {
   return line.substr(at);
 }
 
+// The key as a whole word: Flight Simulator X files carry ui_typerole after ui_type,
+// which the bare start of the line would take for the type.
+bool StartsWithWholeKey(std::string_view line, std::string_view key) {
+  if (!StartsWithKey(line, key)) return false;
+  return line.size() == key.size() || line[key.size()] == '=' || line[key.size()] == ' ';
+}
+
 bool IsPanelLine(std::string_view line) { return StartsWithKey(line, "panel=") || StartsWithKey(line, "panel ="); }
 
 // The quotes of values written in quotes: the first and the last character, then every other
@@ -44,15 +51,15 @@ struct Reading {
     // Most lines carry none of the keys, and their first letter tells which one a line may carry.
     switch (line[0] | 0x20) {
       case 't':
-        if (StartsWithKey(line, kTitle)) Set(title, titleSeen, KeyValue(line, kTitle.size()));
+        if (StartsWithWholeKey(line, kTitle)) Set(title, titleSeen, KeyValue(line, kTitle.size()));
         break;
       case 'p':
         if (IsPanelLine(line) && line.find("alias") == std::string_view::npos) panel.assign(KeyValue(line, 5));
         break;
       case 'u':
-        if (StartsWithKey(line, kManufacturer)) Set(manufacturer, manufacturerSeen, KeyValue(line, kManufacturer.size()));
-        if (StartsWithKey(line, kVariation)) Set(variation, variationSeen, KeyValue(line, kVariation.size()));
-        if (StartsWithKey(line, kType)) Set(type, typeSeen, KeyValue(line, kType.size()));
+        if (StartsWithWholeKey(line, kManufacturer)) Set(manufacturer, manufacturerSeen, KeyValue(line, kManufacturer.size()));
+        if (StartsWithWholeKey(line, kVariation)) Set(variation, variationSeen, KeyValue(line, kVariation.size()));
+        if (StartsWithWholeKey(line, kType)) Set(type, typeSeen, KeyValue(line, kType.size()));
         break;
       default:
         break;

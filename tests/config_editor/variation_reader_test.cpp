@@ -85,11 +85,10 @@ TEST(Tab3CheckFile, ReadsARealLookingFlightSimulatorXFile) {
   const std::string path = std::string(ORVELLE_TEST_DATA) + "/config_editor/aircraft.cfg";
   const std::vector<Variation> read = Tab3CheckFile(path, errMsg);
   ASSERT_EQ(read.size(), 3u);
-  // A ui_typerole line starts like a ui_type line, so its value from the 9th character on is
-  // taken for the type; it comes after ui_type here.
-  EXPECT_EQ(read[0].name, "Arospatiale - ole=Commercial Airliner - Air Inter");
-  EXPECT_EQ(read[1].name, "Arospatiale - ole=Commercial Airliner - Default");
-  EXPECT_EQ(read[2].name, "Arospatiale - ole=Commercial Airliner - Demo Cargo");
+  // The ui_typerole line after ui_type is no type line.
+  EXPECT_EQ(read[0].name, "Arospatiale - SE 210 Caravelle - Air Inter");
+  EXPECT_EQ(read[1].name, "Arospatiale - SE 210 Caravelle - Default");
+  EXPECT_EQ(read[2].name, "Arospatiale - SE 210 Caravelle - Demo Cargo");
   EXPECT_EQ(read[0].panel, "");
   EXPECT_EQ(read[2].panel, "Cargo");
 }
