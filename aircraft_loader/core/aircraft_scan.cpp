@@ -5,6 +5,7 @@
 
 #include "cfg_file.h"
 #include "folder_entry.h"
+#include "folder_listing.h"
 #include "sorted_list_order.h"
 #include "text_file.h"
 
@@ -13,35 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kCfgFileName = "aircraft.cfg";
-
-[[noreturn]] void RaiseListingError(const std::error_code& error) {
-  if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
-    Raise(err::kPathNotFound);
-  }
-  Raise(err::kPathFileAccessError);
-}
-
-// The names of the entries of folder that are (or are not) folders, in sorted-list order.
-std::vector<std::string> ListNames(const std::string& folder, bool folders) {
-  std::vector<std::string> names;
-  std::error_code error;
-  fs::directory_iterator it(fs::path(folder), error);
-  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-    std::error_code typeError;
-    if (it->is_directory(typeError) == folders) names.push_back(EntryName(it->path()));
-  }
-  if (error) RaiseListingError(error);
-  SortAsListed(names);
-  return names;
-}
-
-// The name of the sub-folder's aircraft.cfg, matched without case; empty when there is none.
-std::string FindCfgFile(const std::string& subFolder) {
-  for (const std::string& name : ListNames(subFolder, false)) {
-    if (ToLower(name) == kCfgFileName && !IsHiddenOrSystem(fs::path(JoinPath(subFolder, name)))) return name;
-  }
-  return {};
-}
 
 CfgFileData Reported(const AppError& error, const std::string& errMsg, const ScanCallbacks& callbacks) {
   if (callbacks.cfgFileError) callbacks.cfgFileError(error, errMsg);
@@ -65,7 +37,7 @@ CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, con
     }
   }
   errMsg = "Set path to " + subFolder;
-  const std::string name = FindCfgFile(subFolder);
+  const std::string name = CfgFileNameIn(subFolder);
   errMsg = "Check " + name;
   if (name.empty()) return {};
   errMsg = "Get Aircraft Name";
@@ -81,7 +53,7 @@ CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, con
 std::vector<std::string> ScanAircraftFolder(const std::string& aircraftFolder, std::string& errMsg,
                                             const ScanCallbacks& callbacks) {
   errMsg = "Loop through Aircraft Directories";
-  const std::vector<std::string> subFolders = ListNames(aircraftFolder, true);
+  const std::vector<std::string> subFolders = SubFolderNames(aircraftFolder);
   const int count = static_cast<int>(subFolders.size());
   std::vector<std::string> entries;
   for (int k = 0; k < count; ++k) {

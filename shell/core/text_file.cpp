@@ -6,13 +6,13 @@
 #include <system_error>
 
 #include "app_error.h"
+#include "line_reader.h"
 
 namespace orvelle {
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 [[noreturn]] void RaiseForErrno(int code, const std::string& path) {
   switch (code) {
@@ -94,17 +94,8 @@ std::string ToLower(std::string_view text) {
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.emplace_back(bytes.substr(start, i - start));
-    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+  for (LineReader reader(bytes); !reader.AtEnd();) lines.emplace_back(reader.Next());
   return lines;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the folder list and the hidden file list of the editor page show of a folder.
+// What a folder holds, as the program's folder and file lists show it: the aircraft
+// scans of the loader and the editor both walk an aircraft folder this way.
 #include <string>
 #include <vector>
 

@@ -5,7 +5,7 @@
 namespace orvelle {
 
 LineReader::LineReader(std::string_view bytes) : bytes_(bytes) {
-  if (bytes_.starts_with("\xEF\xBB\xBF")) at_ = 3;
+  if (bytes_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
   nextCr_ = Find('\r');
   nextLf_ = Find('\n');
 }

@@ -7,6 +7,9 @@
 
 namespace orvelle {
 
+// The UTF-8 byte-order mark that editors may put at the start of a text file.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 class LineReader {
  public:
   explicit LineReader(std::string_view bytes);
