@@ -326,7 +326,11 @@ bool frmOrvelleEditor::ReturnToNewSetIfAddingAirports() {
   return true;
 }
 
-void frmOrvelleEditor::ReturnNewSetAircraftFile() { SelectPage(2); }
+void frmOrvelleEditor::ReturnNewSetAircraftFile() {
+  page2_->tab2txtAircraft->setText(platform::FromAnsi(state_.FullAircraftName));
+  SelectPage(2);
+  page2_->tab2cmdCreateNewFP->setFocus();
+}
 
 void frmOrvelleEditor::MenuQuit() {
   if (!ReturnToNewSetIfAddingAirports()) QuitFromPage(CurrentPage());

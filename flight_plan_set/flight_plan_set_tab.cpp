@@ -1,71 +1,507 @@
 #include "flight_plan_set_tab.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
 
+#include "aircraft_loader/aircraft_loader_tab.h"
+#include "airport_loader/add_airport_help.h"
+#include "airport_loader/airport_loader_tab.h"
+#include "airport_loader/drag_list.h"
 #include "ansi_text.h"
 #include "control_style.h"
+#include "file_probes.h"
 #include "link_label.h"
 #include "main_window.h"
+#include "set_files.h"
 #include "settings_file.h"
+#include "text_file.h"
 
 namespace orvelle {
 
+using platform::FromAnsi;
+using platform::MessageIcon;
+using platform::ToAnsi;
+
+namespace {
+
+const char* const kDefaultSetName = "FlightPlans_";
+const char* const kAllDone = "All Done!";
+
+void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
+  for (QWidget* control : controls) control->setEnabled(enabled);
+}
+
+void FocusAtEnd(QLineEdit* box) {
+  box->setFocus();
+  box->setCursorPosition(static_cast<int>(box->text().size()));
+}
+
+// Neither option selected: an exclusive pair cannot be emptied otherwise.
+void ClearOptions(QRadioButton* first, QRadioButton* second) {
+  for (QRadioButton* option : {first, second}) option->setAutoExclusive(false);
+  for (QRadioButton* option : {first, second}) option->setChecked(false);
+  for (QRadioButton* option : {first, second}) option->setAutoExclusive(true);
+}
+
+// An option of the airport or aircraft step chosen: the button says what it will do, and the box
+// is for the file to copy.
+void ShowOptionChosen(QPushButton* button, QLineEdit* box, bool copy) {
+  button->setText(copy ? "Browse" : "OK");
+  button->setEnabled(true);
+  button->setFocus();
+  box->setEnabled(copy);
+}
+
+// A frame's caption shows whether its step is the one to do next; a disabled frame's caption greys
+// as its controls do.
+void ShowStepLook(QGroupBox* frame, bool current) {
+  SetHighlighted(frame, current);
+  const QPalette standard = QApplication::palette(frame);
+  QPalette palette = frame->palette();
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+  }
+  frame->setPalette(palette);
+}
+
+// The controls in a frame keep their own font and colours whatever look the frame's caption takes.
+void KeepOwnLook(QWidget* control) {
+  QFont font = control->font();
+  font.setBold(false);
+  control->setFont(font);
+  const QPalette standard = QApplication::palette(control);
+  QPalette palette = control->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      palette.setColor(group, role, standard.color(group, role));
+    }
+  }
+  control->setPalette(palette);
+}
+
+QLineEdit* PathBox(const char* objectName, const char* accessibleName) {
+  auto* box = Named<QLineEdit>(objectName);
+  box->setAccessibleName(accessibleName);
+  box->setReadOnly(true);  // filled from the dialogs; nothing typed here is read
+  return box;
+}
+
+}  // namespace
+
 FlightPlanSetTab::FlightPlanSetTab(frmOrvelleEditor& window) : window_(window) {
+  BuildControls();
+  BuildLayout();
+  ConnectHandlers();
+}
+
+void FlightPlanSetTab::BuildControls() {
   tab2TToolsDir = Named<QGroupBox>("tab2TToolsDir", "Select yourTTools Directory");
-  tab2txtTToolsDir = Named<QLineEdit>("tab2txtTToolsDir");
+  tab2txtTToolsDir = PathBox("tab2txtTToolsDir", "TTools Directory Path");
   tab2txtTToolsDir->setToolTip(" TTools Directory Path ");
-  tab2txtTToolsDir->setReadOnly(true);
-  (new QVBoxLayout(tab2TToolsDir))->addWidget(tab2txtTToolsDir);
-  SetHighlighted(tab2TToolsDir, true);
+  tab2cmdFindTTools = Named<QPushButton>("tab2cmdFindTTools", "Browse");
+  tab2cmdFindTTools->setToolTip(" Click to Browse for your TTools Directory ");
 
   tab2Frame12 = Named<QGroupBox>("tab2Frame12", " Name the new Flightplan Set ");
   tab2txtFltPlan = Named<QLineEdit>("tab2txtFltPlan");
+  tab2txtFltPlan->setToolTip(" Enter a Name for the New FlightPlan Text File Set ");
+  tab2txtFltPlan->setAccessibleName("Name the new Flightplan Set");
   tab2Command2 = Named<QPushButton>("tab2Command2", "OK");
   tab2Command2->setToolTip(" Click to verify the new FlightPlan Name ");
-  auto* nameRow = new QGridLayout(tab2Frame12);
-  nameRow->addWidget(tab2txtFltPlan, 0, 0);
-  nameRow->addWidget(tab2Command2, 0, 1);
-  tab2Frame12->setEnabled(false);
-  tab2txtFltPlan->setEnabled(false);
-  tab2Command2->setEnabled(false);
 
-  tab2txtAirport = Named<QLineEdit>("tab2txtAirport");
+  tab2Frame2 = Named<QGroupBox>("tab2Frame2", " Create new Airport.txt File ");
+  tab2optCreatefile = Named<QRadioButton>("tab2optCreatefile", "Create New");
+  tab2optCreatefile->setToolTip(" Click to create a new Airport Text File ");
+  tab2optCopyFile = Named<QRadioButton>("tab2optCopyFile", "Copy existing File");
+  tab2optCopyFile->setToolTip(
+      " Click to copy the contents of an existing Airport Text file into the new Airport Text File ");
+  tab2txtAirport = PathBox("tab2txtAirport", "Airport Text File");
   tab2txtAirport->setToolTip(" ");
-  tab2txtAirport->setEnabled(false);
+  tab2cmdAirport = Named<QPushButton>("tab2cmdAirport", "Browse");
 
+  tab2Frame3 = Named<QGroupBox>("tab2Frame3", " Create new Aircraft.txt File");
+  tab2optCreateNewAircraft = Named<QRadioButton>("tab2optCreateNewAircraft", "Create New");
+  tab2optCreateNewAircraft->setToolTip(" Create an empty Aircraft Text file and add Aircraft to it later ");
+  tab2optCopyExistingAircraft = Named<QRadioButton>("tab2optCopyExistingAircraft", "Copy existing File");
+  tab2optCopyExistingAircraft->setToolTip(
+      " Click to copy the contents of an existing Aircraft Text file into the new Aircraft Text File ");
+  tab2txtAircraft = PathBox("tab2txtAircraft", "Aircraft Text File");
+  tab2cmdAircraft = Named<QPushButton>("tab2cmdAircraft", "Browse");
+
+  tab2Frame4 = Named<QGroupBox>("tab2Frame4", " Create the new FlightPlan Set ");
+  tab2cmdCreateNewFP = Named<QPushButton>("tab2cmdCreateNewFP", "Create New FlightPlan Set");
+  tab2cmdCreateNewFP->setToolTip(" Click to create the new FlightPlan Set ");
+
+  tab2cmdCancel = Named<QPushButton>("tab2cmdCancel", "Clear");
+  tab2cmdCancel->setToolTip(" OOPS! ");
   tab2cmdQuit = Named<QPushButton>("tab2cmdQuit", "Quit");
   Tab2lblHelp = new LinkLabel("Help", " FlightPlan Help ");
   Tab2lblHelp->setObjectName("Tab2lblHelp");
 
-  auto* layout = new QGridLayout(this);
-  layout->addWidget(Tab2lblHelp, 0, 1, Qt::AlignRight);
-  layout->addWidget(tab2TToolsDir, 1, 0, 1, 2);
-  layout->addWidget(tab2Frame12, 2, 0, 1, 2);
-  layout->addWidget(tab2txtAirport, 3, 0, 1, 2);
-  layout->setRowStretch(4, 1);
-  layout->addWidget(tab2cmdQuit, 5, 1);
-  layout->setColumnStretch(0, 1);
+  SetEnabled({tab2Frame12, tab2txtFltPlan, tab2Command2, tab2Frame2, tab2optCreatefile, tab2optCopyFile,
+              tab2txtAirport, tab2cmdAirport, tab2Frame3, tab2optCreateNewAircraft, tab2optCopyExistingAircraft,
+              tab2txtAircraft, tab2cmdAircraft, tab2Frame4, tab2cmdCreateNewFP},
+             false);
+}
 
-  connect(tab2cmdQuit, &QPushButton::clicked, this, [this] { window_.QuitFromPage(2); });
+void FlightPlanSetTab::BuildLayout() {
+  // Every frame's button in one column at the right, as wide as the widest of them.
+  int buttonWidth = 0;
+  for (QPushButton* button : {tab2cmdFindTTools, tab2Command2, tab2cmdAirport, tab2cmdAircraft}) {
+    buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+  }
+  const auto boxAndButton = [buttonWidth](QGroupBox* frame, QWidget* box, QPushButton* button) {
+    auto* row = new QHBoxLayout(frame);
+    if (box) {
+      row->addWidget(box, 1);
+      button->setMinimumWidth(buttonWidth);
+    } else {
+      row->addStretch(1);
+    }
+    row->addWidget(button);
+  };
+  const auto optionsBoxAndButton = [buttonWidth](QGroupBox* frame, QRadioButton* create, QRadioButton* copy,
+                                                 QLineEdit* box, QPushButton* button) {
+    auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(0);
+    grid->addWidget(create, 0, 0);
+    grid->addWidget(copy, 1, 0);
+    grid->addWidget(box, 0, 1, 2, 1, Qt::AlignVCenter);
+    grid->addWidget(button, 0, 2, 2, 1, Qt::AlignVCenter);
+    button->setMinimumWidth(buttonWidth);
+    grid->setColumnStretch(1, 1);
+  };
+  boxAndButton(tab2TToolsDir, tab2txtTToolsDir, tab2cmdFindTTools);
+  boxAndButton(tab2Frame12, tab2txtFltPlan, tab2Command2);
+  optionsBoxAndButton(tab2Frame2, tab2optCreatefile, tab2optCopyFile, tab2txtAirport, tab2cmdAirport);
+  optionsBoxAndButton(tab2Frame3, tab2optCreateNewAircraft, tab2optCopyExistingAircraft, tab2txtAircraft,
+                      tab2cmdAircraft);
+  boxAndButton(tab2Frame4, nullptr, tab2cmdCreateNewFP);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch(1);
+  bottom->addWidget(tab2cmdCancel);
+  bottom->addWidget(tab2cmdQuit);
+
+  auto* column = new QVBoxLayout(this);
+  column->setSpacing(4);
+  column->addWidget(Tab2lblHelp, 0, Qt::AlignRight);
+  for (QGroupBox* frame : {tab2TToolsDir, tab2Frame12, tab2Frame2, tab2Frame3, tab2Frame4}) column->addWidget(frame);
+  column->addStretch(1);
+  column->addLayout(bottom);
+
+  for (QGroupBox* frame : {tab2TToolsDir, tab2Frame12, tab2Frame2, tab2Frame3, tab2Frame4}) {
+    for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) KeepOwnLook(control);
+  }
+  HighlightStep(tab2TToolsDir);
+}
+
+void FlightPlanSetTab::ConnectHandlers() {
+  connect(tab2cmdFindTTools, &QPushButton::clicked, this, &FlightPlanSetTab::tab2cmdFindTTools_Click);
+  connect(tab2Command2, &QPushButton::clicked, this, &FlightPlanSetTab::tab2Command2_Click);
+  connect(tab2optCreatefile, &QRadioButton::clicked, this,
+          [this] { ShowOptionChosen(tab2cmdAirport, tab2txtAirport, false); });
+  connect(tab2optCopyFile, &QRadioButton::clicked, this,
+          [this] { ShowOptionChosen(tab2cmdAirport, tab2txtAirport, true); });
+  connect(tab2cmdAirport, &QPushButton::clicked, this, &FlightPlanSetTab::tab2cmdAirport_Click);
+  connect(tab2optCreateNewAircraft, &QRadioButton::clicked, this,
+          [this] { ShowOptionChosen(tab2cmdAircraft, tab2txtAircraft, false); });
+  connect(tab2optCopyExistingAircraft, &QRadioButton::clicked, this,
+          [this] { ShowOptionChosen(tab2cmdAircraft, tab2txtAircraft, true); });
+  connect(tab2cmdAircraft, &QPushButton::clicked, this, &FlightPlanSetTab::tab2cmdAircraft_Click);
+  connect(tab2cmdCreateNewFP, &QPushButton::clicked, this, &FlightPlanSetTab::tab2cmdCreateNewFP_Click);
+  connect(tab2cmdCancel, &QPushButton::clicked, this, &FlightPlanSetTab::tab2cmdCancel_Click);
+  connect(tab2cmdQuit, &QPushButton::clicked, this, &FlightPlanSetTab::tab2cmdQuit_Click);
 }
 
 void FlightPlanSetTab::ShowSavedTToolsPath(const std::string& path) {
-  tab2txtTToolsDir->setText(platform::FromAnsi(ShortenedPath(path, 50)));
+  tab2txtTToolsDir->setText(FromAnsi(ShortenedPath(path, 50)));
   tab2TToolsDir->setTitle("TTools Directory");
-  SetNormalLook(tab2TToolsDir);
+  ShowStepLook(tab2TToolsDir, false);
 }
 
 void FlightPlanSetTab::UnlockSetName() {
   if (tab2txtTToolsDir->text().isEmpty()) return;
-  SetNormalLook(tab2TToolsDir);
-  tab2Frame12->setEnabled(true);
-  SetHighlighted(tab2Frame12, true);
-  tab2Command2->setEnabled(true);
-  tab2txtFltPlan->setEnabled(true);
+  SetEnabled({tab2Frame12, tab2Command2, tab2txtFltPlan}, true);
+  HighlightStep(tab2Frame12);
+}
+
+void FlightPlanSetTab::HighlightStep(QGroupBox* frame) {
+  for (QGroupBox* step : {tab2TToolsDir, tab2Frame12, tab2Frame2, tab2Frame3, tab2Frame4}) {
+    ShowStepLook(step, step == frame);
+  }
+}
+
+SetFilePaths FlightPlanSetTab::SetPaths() const {
+  const WindowState& state = window_.state();
+  return {FullFltPlanName, state.FullAirportName, state.FullAircraftName};
+}
+
+void FlightPlanSetTab::Log(const std::string& line) {
+  window_.state().TraceMsg = line;
+  window_.WriteToLog();
+}
+
+void FlightPlanSetTab::tab2cmdFindTTools_Click() {
+  WindowState& state = window_.state();
+  platform::OpenFileSpec dialog;
+  dialog.filter = "Traffic Tools (TTools) (*.exe)|TTools*.exe|";
+  dialog.filterIndex = 1;
+  const std::string path = window_.services().dialogs.OpenFile(dialog);
+  if (path.empty()) return;
+  try {
+    tab2txtTToolsDir->setText(FromAnsi(ShortenedPath(path, 50)));
+    state.strTToolsPath = path;
+    Log("TTools Path = " + path);
+    std::string tTools;  // not DestPath: that is page 0's TTools
+    if (!CheckFileExists(state.strTToolsPath, tTools)) {
+      window_.services().dialogs.ShowMessage(
+          platform::Notice("Please select your TTools directory!", "", MessageIcon::None));
+      tab2txtTToolsDir->clear();
+      tab2txtTToolsDir->setFocus();
+      return;
+    }
+    state.strTToolsDir = TToolsDirOf(path);
+    tab2TToolsDir->setTitle("TTools Directory");
+    SetEnabled({tab2txtTToolsDir, tab2cmdFindTTools}, false);
+    SetEnabled({tab2Frame12, tab2Command2, tab2txtFltPlan}, true);
+    HighlightStep(tab2Frame12);
+    tab2txtFltPlan->setFocus();
+    Log("TTools Directory = " + state.strTToolsDir);
+  } catch (const AppError&) {
+    // Any failure ends the step quietly.
+  }
+}
+
+void FlightPlanSetTab::ResetSetName() {
+  tab2txtFltPlan->setText(kDefaultSetName);
+  FocusAtEnd(tab2txtFltPlan);
+}
+
+void FlightPlanSetTab::tab2Command2_Click() {
+  WindowState& state = window_.state();
+  platform::Dialogs& dialogs = window_.services().dialogs;
+  const SetNameCheck check = CheckSetName(ToAnsi(tab2txtFltPlan->text()), state.DefaultName, state.strTToolsDir);
+  if (check.verdict == SetNameVerdict::UnchangedOrShort) {
+    window_.services().system.Beep();
+    ResetSetName();
+    return;
+  }
+  tab2txtFltPlan->setText(FromAnsi(check.name));
+  ValidFileName = check.verdict != SetNameVerdict::Invalid;
+  if (!ValidFileName) {
+    dialogs.ShowMessage(platform::Notice("Invalid File Name!", "Name Error", MessageIcon::Critical));
+    FocusAtEnd(tab2txtFltPlan);
+    return;
+  }
+  FullFltPlanName = check.paths.FullFltPlanName;
+  state.FullAirportName = check.paths.FullAirportName;
+  state.FullAircraftName = check.paths.FullAircraftName;
+  if (check.verdict == SetNameVerdict::InUse) {
+    dialogs.ShowMessage(
+        platform::Notice("Sorry!  That name is already in use", "File Error", MessageIcon::Critical));
+    ResetSetName();
+    return;
+  }
+  kept_ = check.kept;
+  MoveToAirportStep(SetSuffix(check.name));
+}
+
+void FlightPlanSetTab::MoveToAirportStep(const std::string& suffix) {
+  SetEnabled({tab2TToolsDir, tab2cmdFindTTools}, false);
+  tab2Frame2->setEnabled(true);
+  HighlightStep(tab2Frame2);
+  tab2optCreatefile->setEnabled(true);
+  // A copy would replace the airport file the set takes as it is.
+  tab2optCopyFile->setEnabled(!kept_.airport);
+  ClearOptions(tab2optCreatefile, tab2optCopyFile);
+  tab2Frame2->setTitle(FromAnsi(" Create a new Airports" + suffix + " File"));
+  tab2Frame3->setTitle(FromAnsi(" Create a new Aircraft" + suffix + " File"));
+  tab2optCreatefile->setToolTip(FromAnsi(" Click to create a new Airports" + suffix + " File"));
+  SetEnabled({tab2Command2, tab2txtFltPlan, tab2Frame12}, false);
+  tab2cmdAirport->setEnabled(true);
+  // A new set begins: the last one's "All Done!" is over.
+  tab2cmdQuit->setText("Quit");
+  try {
+    Log("FlightPlan File = " + FullFltPlanName);
+  } catch (const AppError& error) {
+    window_.ReportError(error, "Trace Log Error");
+  }
+}
+
+std::string FlightPlanSetTab::ChooseFileToCopy(const char* filter, const char* refusal) {
+  platform::OpenFileSpec dialog;
+  dialog.filter = filter;
+  dialog.filterIndex = 1;
+  platform::Dialogs& dialogs = window_.services().dialogs;
+  const std::string chosen = dialogs.OpenFile(dialog);
+  if (chosen.empty()) {
+    window_.state().msg = refusal;
+    dialogs.ShowMessage(platform::Notice(refusal, "FlightSim Directory Error", MessageIcon::Exclamation));
+  }
+  return chosen;
+}
+
+void FlightPlanSetTab::tab2cmdAirport_Click() {
+  WindowState& state = window_.state();
+  try {
+    std::string chosen;
+    if (tab2optCopyFile->isChecked()) {
+      chosen = ChooseFileToCopy("Airport Text Files (*.txt)|airports*.txt|", "Please select the Airports Text File!");
+      if (chosen.empty()) return;
+      Log("Airport Text File = " + chosen);
+    } else {
+      // "Create New", also when no option was chosen: page 1 fills the new file and hands back.
+      state.AddAirportsFlag = true;
+      AirportLoaderTab& page1 = window_.page1();
+      SetNormalLook(page1.Tab1lblAirportTextFileName);
+      page1.Tab1lblAirportTextFileName->setText(FromAnsi(ShortenedPath(state.FullAirportName, 60)));
+      page1.Tab1cmdBrowse->setEnabled(false);
+      state.strAirportTextFileName = state.FullAirportName;
+      page1.Tab1List1->setEnabled(true);
+      window_.SelectPage(1);
+      Log("Airport Text File = " + state.FullAirportName);
+      ShowAddAirportHelpIfWanted(&window_);
+    }
+    tab2optCreateNewAircraft->setToolTip(" Create an empty Aircraft File and add Aircraft to it later ");
+    tab2txtAirport->setText(FromAnsi(chosen));
+    tab2Frame2->setEnabled(false);
+    tab2Frame3->setEnabled(true);
+    HighlightStep(tab2Frame3);
+    SetEnabled({tab2cmdAircraft, tab2txtAirport}, false);
+    tab2optCreateNewAircraft->setEnabled(true);
+    // A copy would replace the aircraft file the set takes as it is.
+    tab2optCopyExistingAircraft->setEnabled(!kept_.aircraft);
+    ClearOptions(tab2optCreateNewAircraft, tab2optCopyExistingAircraft);
+    SetEnabled({tab2optCreatefile, tab2optCopyFile, tab2cmdAirport}, false);
+  } catch (const AppError&) {
+    // Any failure ends the step quietly; the button can be pressed again.
+  }
+}
+
+void FlightPlanSetTab::MakeSetAircraftFileCurrent() {
+  const std::string& path = window_.state().FullAircraftName;
+  AircraftLoaderTab& page0 = window_.page0();
+  page0.ShowSavedTextFile(path);
+  page0.AircraftFileName = path;
+  // The lists of the file before must not stand beside the new file's name.
+  page0.ClearLists();
+  page0.LoadSavedChoice();
+}
+
+void FlightPlanSetTab::tab2cmdAircraft_Click() {
+  WindowState& state = window_.state();
+  try {
+    if (tab2optCopyExistingAircraft->isChecked()) {
+      const std::string chosen =
+          ChooseFileToCopy("Aircraft Text Files (*.txt)|aircraft*.txt|", "Please select the Aircraft Text File!");
+      if (chosen.empty()) return;
+      tab2txtAircraft->setText(FromAnsi(chosen));
+      Log("Aircraft Text File = " + chosen);
+    } else {
+      // "Create New": page 0 fills the new file and hands back.
+      state.AddAircraftFlag = true;
+      Log("Creating  " + state.FullAircraftName);
+      LengthCreatingFile(state.FullAircraftName);  // opened for appending: created when missing, else left alone
+      window_.SelectPage(0);
+      MakeSetAircraftFileCurrent();
+    }
+    MoveToCreateStep();
+  } catch (const AppError&) {
+    // Any failure ends the step quietly; the button can be pressed again.
+  }
+}
+
+void FlightPlanSetTab::MoveToCreateStep() {
+  tab2Frame3->setEnabled(false);
+  tab2Frame4->setEnabled(true);
+  HighlightStep(tab2Frame4);
+  tab2cmdCreateNewFP->setEnabled(true);
+  SetEnabled({tab2cmdAircraft, tab2optCreateNewAircraft, tab2optCopyExistingAircraft, tab2txtAircraft}, false);
+  tab2cmdCreateNewFP->setFocus();
+}
+
+void FlightPlanSetTab::tab2cmdCreateNewFP_Click() {
+  WindowState& state = window_.state();
+  const SetFileChoice choice{tab2optCopyFile->isChecked(), ToAnsi(tab2txtAirport->text()),
+                             tab2optCopyExistingAircraft->isChecked(), ToAnsi(tab2txtAircraft->text())};
+  try {
+    CreateSetFiles(SetPaths(), kept_, choice, state.AircraftFileCreated, state.ErrMsg,
+                   [this](const std::string& line) { Log(line); });
+  } catch (const AppError& error) {
+    // The page stays at this step: the user removes the cause and presses the button again.
+    window_.ReportError(error, "Create File Set");
+    return;
+  }
+  state.msg = "FlightPlan file set " + FullFltPlanName + " created successfully!";
+  MakeSetAircraftFileCurrent();
+  window_.services().dialogs.ShowMessage(platform::Notice(state.msg, "Create Files", MessageIcon::Information));
+  FPSetCreated = true;
+  state.AddAirportsFlag = false;
+  tab2cmdCancel_Click();
+  // Stays until the user quits, clears or names the next set.
+  tab2cmdQuit->setText(kAllDone);
+  tab2cmdQuit->setFocus();
+}
+
+void FlightPlanSetTab::GiveBackAirportPage() {
+  WindowState& state = window_.state();
+  // The set's airport file is no longer page 1's to write, whether it was created or deleted.
+  if (state.strAirportTextFileName == state.FullAirportName) state.strAirportTextFileName.clear();
+  AirportLoaderTab& page1 = window_.page1();
+  if (page1.Tab1cmdBrowse->isEnabled()) return;
+  page1.Tab1cmdReset_Click();
+  page1.Tab1cmdBrowse->setEnabled(true);
+}
+
+void FlightPlanSetTab::tab2cmdCancel_Click() {
+  WindowState& state = window_.state();
+  if (!FPSetCreated) {
+    try {
+      DeleteAbandonedSetFiles(SetPaths(), kept_, state.AirportFileCreated && state.AddAirportsFlag,
+                              state.AircraftFileCreated && state.AddAircraftFlag, state.ErrMsg);
+    } catch (const AppError& error) {
+      window_.ReportError(error, "Clear Error");
+    }
+  }
+  GiveBackAirportPage();
+  state.AirportFileCreated = false;
+  state.AddAirportsFlag = false;
+  state.AircraftFileCreated = false;
+  state.AddAircraftFlag = false;
+  tab2txtAirport->clear();
+  tab2txtAircraft->clear();
+  SetEnabled({tab2TToolsDir, tab2cmdFindTTools}, true);
+  const bool knowsTTools = !tab2txtTToolsDir->text().isEmpty();
+  SetEnabled({tab2Frame12, tab2Command2, tab2txtFltPlan}, knowsTTools);
+  if (knowsTTools) {
+    ResetSetName();
+  } else {
+    tab2cmdFindTTools->setFocus();
+  }
+  SetEnabled({tab2Frame2, tab2cmdAirport, tab2txtAirport, tab2Frame3, tab2cmdAircraft, tab2txtAircraft,
+              tab2Frame4, tab2cmdCreateNewFP},
+             false);
+  tab2cmdAirport->setText("Browse");
+  tab2cmdAircraft->setText("Browse");
+  ClearOptions(tab2optCreatefile, tab2optCopyFile);
+  ClearOptions(tab2optCreateNewAircraft, tab2optCopyExistingAircraft);
+  SetEnabled({tab2optCreatefile, tab2optCopyFile, tab2optCreateNewAircraft, tab2optCopyExistingAircraft}, false);
+  tab2cmdQuit->setText("Quit");
+  HighlightStep(knowsTTools ? tab2Frame12 : tab2TToolsDir);
+}
+
+void FlightPlanSetTab::tab2cmdQuit_Click() {
+  if (tab2cmdQuit->text() == kAllDone) tab2cmdCancel_Click();
+  window_.QuitFromPage(2);
 }
 
 }  // namespace orvelle

@@ -1,10 +1,15 @@
 #pragma once
-// Page 2, "&Create a New FP Set": names a new flight plan set and creates its three files.
+// Page 2, "&Create a New FP Set": names a new flight plan set and creates its three files,
+// five steps in five frames from top to bottom.
 #include <QWidget>
+#include <string>
+
+#include "set_name.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace orvelle {
 
@@ -24,14 +29,59 @@ class FlightPlanSetTab : public QWidget {
   LinkLabel* Tab2lblHelp = nullptr;
   QGroupBox* tab2TToolsDir = nullptr;
   QLineEdit* tab2txtTToolsDir = nullptr;
+  QPushButton* tab2cmdFindTTools = nullptr;
   QGroupBox* tab2Frame12 = nullptr;
   QLineEdit* tab2txtFltPlan = nullptr;
   QPushButton* tab2Command2 = nullptr;
-  QLineEdit* tab2txtAirport = nullptr;  // the new set's airport file, filled when page 1 hands back
+  QGroupBox* tab2Frame2 = nullptr;
+  QRadioButton* tab2optCreatefile = nullptr;
+  QRadioButton* tab2optCopyFile = nullptr;
+  QLineEdit* tab2txtAirport = nullptr;  // page 1 writes the new set's airport file here when it hands back
+  QPushButton* tab2cmdAirport = nullptr;
+  QGroupBox* tab2Frame3 = nullptr;
+  QRadioButton* tab2optCreateNewAircraft = nullptr;
+  QRadioButton* tab2optCopyExistingAircraft = nullptr;
+  QLineEdit* tab2txtAircraft = nullptr;  // likewise page 0, for the aircraft file
+  QPushButton* tab2cmdAircraft = nullptr;
+  QGroupBox* tab2Frame4 = nullptr;
+  QPushButton* tab2cmdCreateNewFP = nullptr;
+  QPushButton* tab2cmdCancel = nullptr;  // "Clear"
   QPushButton* tab2cmdQuit = nullptr;
 
+  // The page's own state.
+  std::string FullFltPlanName;
+  bool ValidFileName = false;
+  bool FPSetCreated = false;  // once a set has been created in this run; never set back
+
  private:
+  void BuildControls();
+  void BuildLayout();
+  void ConnectHandlers();
+
+  void tab2cmdFindTTools_Click();
+  void tab2Command2_Click();
+  void tab2cmdAirport_Click();
+  void tab2cmdAircraft_Click();
+  void tab2cmdCreateNewFP_Click();
+  void tab2cmdCancel_Click();
+  void tab2cmdQuit_Click();
+
+  void ResetSetName();
+  // The file to copy, from the open-file dialog; empty, after the refusal, when the user cancelled.
+  std::string ChooseFileToCopy(const char* filter, const char* refusal);
+  void MoveToAirportStep(const std::string& suffix);
+  void MoveToCreateStep();
+  // The set's aircraft file becomes page 0's current aircraft text file, and page 0 lists it.
+  void MakeSetAircraftFileCurrent();
+  // Page 1 no longer waits for this set's airports: it gets its own file choice back.
+  void GiveBackAirportPage();
+  // Only the frame of the step to do next carries the bold red caption.
+  void HighlightStep(QGroupBox* frame);
+  SetFilePaths SetPaths() const;
+  void Log(const std::string& line);
+
   frmOrvelleEditor& window_;
+  KeptSetFiles kept_;
 };
 
 }  // namespace orvelle

@@ -1,0 +1,34 @@
+#pragma once
+// The files of a new flight plan set in the TTools folder: making them, and taking back what an
+// abandoned set made on the loader pages.
+#include <functional>
+#include <string>
+
+#include "set_name.h"
+
+namespace orvelle {
+
+// What the airport and aircraft files are made from: a copy of the file named in the frame's path box,
+// or what the loader pages wrote.
+struct SetFileChoice {
+  bool copyAirport = false;
+  std::string airportSource;
+  bool copyAircraft = false;
+  std::string aircraftSource;
+};
+
+using TraceLine = std::function<void(const std::string&)>;
+
+// "Create New FlightPlan Set": copies the chosen files, creates the aircraft file empty unless it holds
+// aircraft already (aircraftFileCreated, which a copy sets), and creates the flight plans file empty.
+// errMsg names each step before it runs; a failing step throws AppError and leaves what was made so far.
+// A kept file is neither replaced nor emptied.
+void CreateSetFiles(const SetFilePaths& set, const KeptSetFiles& kept, const SetFileChoice& choice,
+                    bool& aircraftFileCreated, std::string& errMsg, const TraceLine& trace);
+
+// Clear while no set has been created: deletes the set's airport and aircraft files that the loader
+// pages filled, but never a kept one. A file that is gone already is nothing to delete.
+void DeleteAbandonedSetFiles(const SetFilePaths& set, const KeptSetFiles& kept, bool airportFilled,
+                             bool aircraftFilled, std::string& errMsg);
+
+}  // namespace orvelle

@@ -1,0 +1,66 @@
+#include "set_name.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "temp_folder_test.h"
+#include "text_file.h"
+
+namespace orvelle {
+namespace {
+
+using SetNameTest = TempFolderTest;
+using V = SetNameVerdict;
+
+TEST_F(SetNameTest, EveryCaseOfTheNamingRules) {
+  const struct {
+    const char* typed;
+    std::vector<const char*> inFolder;  // files of the TTools folder before the check
+    V verdict;
+    const char* name;  // the box's text afterwards
+    const char* airports;
+    const char* aircraft;
+    KeptSetFiles kept;
+  } cases[] = {
+      {"", {}, V::UnchangedOrShort, "", "", "", {}},
+      {"FlightPlans_", {}, V::UnchangedOrShort, "FlightPlans_", "", "", {}},
+      {"FlightPlans", {}, V::UnchangedOrShort, "FlightPlans", "", "", {}},
+      {"flightplans_", {}, V::Accepted, "flightplans_.txt", "Airports_.txt", "Aircraft_.txt", {}},
+      {"FlightPlans_Summer", {}, V::Accepted, "FlightPlans_Summer.txt", "Airports_Summer.txt", "Aircraft_Summer.txt", {}},
+      {"FLIGHTPLANS_summer.txt", {}, V::Accepted, "FLIGHTPLANS_summer.txt", "Airports_summer.txt",
+       "Aircraft_summer.txt", {}},
+      {"FlightPlansSummer", {}, V::Accepted, "FlightPlansSummer.txt", "AirportsSummer.txt", "AircraftSummer.txt", {}},
+      // Blanks and characters Windows refuses are no concern of the rules.
+      {"FlightPlans Summer?", {}, V::Accepted, "FlightPlans Summer?.txt", "Airports Summer?.txt",
+       "Aircraft Summer?.txt", {}},
+      {"MyPlans_Summer", {}, V::Invalid, "MyPlans_Summer.txt", "", "", {}},
+      {"FlightPlans_v1.2", {}, V::Invalid, "FlightPlans_v1.2.txt", "", "", {}},
+      {"FlightPlans_Summer.TXT", {}, V::Invalid, "FlightPlans_Summer.TXT.txt", "", "", {}},
+      {"FlightPlans_Summer.txtx", {}, V::Invalid, "FlightPlans_Summer.txtx", "", "", {}},
+      {"FlightPlans_Taken", {"FlightPlans_Taken.txt"}, V::InUse, "FlightPlans_Taken.txt", "Airports_Taken.txt",
+       "Aircraft_Taken.txt", {}},
+      // Only the flight plans file refuses a name; the other two are kept as the set's own.
+      {"FlightPlans_Kept", {"Airports_Kept.txt", "Aircraft_Kept.txt"}, V::Accepted, "FlightPlans_Kept.txt",
+       "Airports_Kept.txt", "Aircraft_Kept.txt", {true, true}},
+      {"FlightPlans_Half", {"Aircraft_Half.txt"}, V::Accepted, "FlightPlans_Half.txt", "Airports_Half.txt",
+       "Aircraft_Half.txt", {false, true}},
+  };
+  const std::string tools = Root() + PathSeparator();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    for (const char* file : c.inFolder) Write(file, "x\r\n");
+    const SetNameCheck check = CheckSetName(c.typed, "FlightPlans_", tools);
+    EXPECT_EQ(check.verdict, c.verdict);
+    EXPECT_EQ(check.name, c.name);
+    const bool derived = c.verdict == V::Accepted || c.verdict == V::InUse;
+    EXPECT_EQ(check.paths.FullFltPlanName, derived ? tools + c.name : "");
+    EXPECT_EQ(check.paths.FullAirportName, derived ? tools + c.airports : "");
+    EXPECT_EQ(check.paths.FullAircraftName, derived ? tools + c.aircraft : "");
+    EXPECT_EQ(check.kept.airport, c.kept.airport);
+    EXPECT_EQ(check.kept.aircraft, c.kept.aircraft);
+  }
+}
+
+}  // namespace
+}  // namespace orvelle
