@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app_error.h"
+#include "error_number.h"
 #include "master_list.h"
 #include "master_list_file.h"
 #include "temp_folder.h"
@@ -12,15 +13,6 @@ using namespace orvelle;
 using orvelle::testing::TempFolder;
 
 namespace {
-
-int ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const AppError& error) {
-    return error.number();
-  }
-  return 0;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app_error.h"
+#include "error_number.h"
 #include "full_disk_folder.h"
 #include "settings_file.h"
 #include "temp_folder.h"
@@ -17,15 +18,6 @@ std::vector<std::string> ManyLines(int count) {
   std::vector<std::string> lines;
   for (int i = 1; i <= count; ++i) lines.push_back("AC#" + std::to_string(i) + ",450,\"Boeing 737-800 Paint" + std::to_string(i) + "\"");
   return lines;
-}
-
-int ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const AppError& error) {
-    return error.number();
-  }
-  return 0;
 }
 
 TEST(FullDisk, AnAppendThatRunsOutOfSpaceTakesItsPartialLinesBack) {
