@@ -533,12 +533,12 @@ void AircraftLoaderTab::cmdBrowseTextClick() {
   window_.repaint();
 }
 
-void AircraftLoaderTab::ShowSavedTextFile(const std::string& path) {
+void AircraftLoaderTab::ShowTextFile(const std::string& path) {
   lblAircraftTextFile->setText(FromAnsi(ShortenedPath(path, 60)));
   window_.state().AircraftTextDir = path;
 }
 
-void AircraftLoaderTab::LoadSavedChoice() {
+void AircraftLoaderTab::LoadChosenFiles() {
   if (lblAircraftTextFile->text().isEmpty() || lblFSPath->text().isEmpty()) return;
   SetNormalLook(lblAircraftTextFile);
   ClearLists();

@@ -33,10 +33,10 @@ class AircraftLoaderTab : public QWidget {
 
   // lblFSPath shows an aircraft folder and the folder list moves to it (error 76 when it is missing).
   void ShowAircraftFolder(const std::string& folder);
-  // Start-up with a saved text file: the label shows it, AircraftTextDir takes it.
-  void ShowSavedTextFile(const std::string& path);
-  // Start-up with both known: the page loads and "Run TTools" follows the file's folder.
-  void LoadSavedChoice();
+  // A text file chosen elsewhere (the settings, a new set): the label shows it, AircraftTextDir takes it.
+  void ShowTextFile(const std::string& path);
+  // With both the folder and the file known: the page loads and "Run TTools" follows the file's folder.
+  void LoadChosenFiles();
 
   // Handlers, named after their controls.
   void AvailableListClick();

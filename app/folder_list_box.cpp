@@ -6,7 +6,7 @@
 
 #include "ansi_text.h"
 #include "app_error.h"
-#include "sorted_list_order.h"
+#include "folder_listing.h"
 #include "text_file.h"
 
 namespace orvelle {
@@ -15,6 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;
+
+// Paths stay bytes in the system's code page: Latin-1 carries every byte through a QString.
+QVariant HeldPath(const std::string& path) {
+  return QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size()));
+}
+std::string PathHeldBy(const QListWidgetItem* item) { return item->data(kPathRole).toString().toLatin1().toStdString(); }
 
 // A path without trailing separators, except a drive's or the file system's top.
 std::string Tidy(const std::string& folder) {
@@ -26,6 +32,11 @@ std::string Tidy(const std::string& folder) {
 
 FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent) {
   connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenItem(item); });
+}
+
+std::string FolderListBox::entryPath(int row) const {
+  const QListWidgetItem* entry = item(row);
+  return entry ? PathHeldBy(entry) : std::string();
 }
 
 void FolderListBox::setPath(const std::string& folder) {
@@ -50,28 +61,27 @@ void FolderListBox::Fill() {
   for (const fs::path& folder : chain) {
     const std::string name = folder.has_filename() ? folder.filename().string() : folder.string();
     auto* item = new QListWidgetItem(QString(depth * 2, ' ') + platform::FromAnsi(name), this);
-    item->setData(kPathRole, QString::fromStdString(folder.string()));
+    item->setData(kPathRole, HeldPath(folder.string()));
     ++depth;
   }
   setCurrentRow(count() - 1);
 
   std::vector<std::string> children;
-  std::error_code ec;
-  for (fs::directory_iterator it(fs::path(path_), ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->is_directory(typeError)) children.push_back(it->path().filename().string());
+  try {
+    children = SubFolderNames(path_);
+  } catch (const AppError&) {
+    // A folder that cannot be listed shows only the way down to it.
   }
-  SortAsListed(children);
   for (const std::string& child : children) {
     auto* item = new QListWidgetItem(QString(depth * 2, ' ') + platform::FromAnsi(child), this);
-    item->setData(kPathRole, QString::fromStdString(JoinPath(path_, child)));
+    item->setData(kPathRole, HeldPath(JoinPath(path_, child)));
   }
 }
 
 void FolderListBox::OpenItem(QListWidgetItem* item) {
   if (!item) return;
   try {
-    setPath(item->data(kPathRole).toString().toStdString());
+    setPath(PathHeldBy(item));
   } catch (const AppError&) {
     // The folder went away since the list was filled: show what is there now.
     Fill();

@@ -13,6 +13,8 @@ class FolderListBox : public QListWidget {
   explicit FolderListBox(QWidget* parent = nullptr);
 
   const std::string& path() const { return path_; }
+  // The full path of the folder an entry shows.
+  std::string entryPath(int row) const;
   // Moves to folder (76 Path not found when it is missing). Setting the folder it
   // already shows is no change: pathChanged is not sent.
   void setPath(const std::string& folder);

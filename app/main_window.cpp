@@ -261,8 +261,8 @@ void frmOrvelleEditor::ReadSettings() {
       if (page0_->lblFSPath->text().isEmpty()) page0_->ShowAircraftFolder(aircraftDir);
     });
   }
-  page0_->ShowSavedTextFile(lines[kAircraftTextLine]);
-  RunStartupStep([this] { page0_->LoadSavedChoice(); });
+  page0_->ShowTextFile(lines[kAircraftTextLine]);
+  RunStartupStep([this] { page0_->LoadChosenFiles(); });
   savedPage_ = lines[kLastTabLine];
 }
 

@@ -382,10 +382,9 @@ void ConfigEditorTab::Tab3List3Click() {
 void ConfigEditorTab::HighlightAircraftFolder() {
   const std::string cfgPath = HeldBytes(Tab3List4->currentItem());
   if (cfgPath.size() < 13) return;
-  const QString subFolder = QString::fromStdString(cfgPath.substr(0, cfgPath.size() - 13));
+  const std::string subFolder = cfgPath.substr(0, cfgPath.size() - 13);
   for (int i = 0; i < Tab3Dir1->count(); ++i) {
-    // The folder list keeps each entry's full path as the entry's data.
-    if (Tab3Dir1->item(i)->data(Qt::UserRole).toString() == subFolder) {
+    if (Tab3Dir1->entryPath(i) == subFolder) {
       Tab3Dir1->setCurrentRow(i);
       return;
     }

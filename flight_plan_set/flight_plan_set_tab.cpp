@@ -390,11 +390,11 @@ void FlightPlanSetTab::tab2cmdAirport_Click() {
 void FlightPlanSetTab::MakeSetAircraftFileCurrent() {
   const std::string& path = window_.state().FullAircraftName;
   AircraftLoaderTab& page0 = window_.page0();
-  page0.ShowSavedTextFile(path);
+  page0.ShowTextFile(path);
   page0.AircraftFileName = path;
   // The lists of the file before must not stand beside the new file's name.
   page0.ClearLists();
-  page0.LoadSavedChoice();
+  page0.LoadChosenFiles();
 }
 
 void FlightPlanSetTab::tab2cmdAircraft_Click() {
