@@ -61,18 +61,6 @@ void ShowOptionChosen(QPushButton* button, QLineEdit* box, bool copy) {
   box->setEnabled(copy);
 }
 
-// A frame's caption shows whether its step is the one to do next; a disabled frame's caption greys
-// as its controls do.
-void ShowStepLook(QGroupBox* frame, bool current) {
-  SetHighlighted(frame, current);
-  const QPalette standard = QApplication::palette(frame);
-  QPalette palette = frame->palette();
-  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
-    palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
-  }
-  frame->setPalette(palette);
-}
-
 // The controls in a frame keep their own font and colours whatever look the frame's caption takes.
 void KeepOwnLook(QWidget* control) {
   QFont font = control->font();
@@ -225,7 +213,7 @@ void FlightPlanSetTab::ConnectHandlers() {
 void FlightPlanSetTab::ShowSavedTToolsPath(const std::string& path) {
   tab2txtTToolsDir->setText(FromAnsi(ShortenedPath(path, 50)));
   tab2TToolsDir->setTitle("TTools Directory");
-  ShowStepLook(tab2TToolsDir, false);
+  SetHighlighted(tab2TToolsDir, false);
 }
 
 void FlightPlanSetTab::UnlockSetName() {
@@ -236,7 +224,7 @@ void FlightPlanSetTab::UnlockSetName() {
 
 void FlightPlanSetTab::HighlightStep(QGroupBox* frame) {
   for (QGroupBox* step : {tab2TToolsDir, tab2Frame12, tab2Frame2, tab2Frame3, tab2Frame4}) {
-    ShowStepLook(step, step == frame);
+    SetHighlighted(step, step == frame);
   }
 }
 
