@@ -1,21 +1,23 @@
 #include "temp_folder.h"
 
-#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace orvelle::testing {
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
-  static std::atomic<int> counter{0};
+  // Test programs run side by side: a random name, taken only if this process made the folder.
+  static std::mt19937_64 random{std::random_device{}() ^
+                                static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
   const fs::path base = fs::temp_directory_path() / "orvelle-tests";
+  fs::create_directories(base);
   fs::path made;
   do {
-    made = base / (std::to_string(std::hash<std::string>{}(fs::current_path().string()) % 100000) + "-" +
-                   std::to_string(counter++) + "-" + std::to_string(std::rand()));
-  } while (fs::exists(made));
-  fs::create_directories(made);
+    made = base / std::to_string(random());
+  } while (!fs::create_directory(made));
   path_ = made.string();
 }
 
