@@ -26,9 +26,9 @@ struct OpenFileSpec {
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  virtual Answer ShowMessage(const MessageBoxSpec& spec) = 0;
+  virtual Answer ShowMessage(const MessageBoxSpec& request) = 0;
   // The full path of the chosen file; empty when the user cancels.
-  virtual std::string OpenFile(const OpenFileSpec& spec) = 0;
+  virtual std::string OpenFile(const OpenFileSpec& request) = 0;
 };
 
 // A question with Yes and No, No being the default.

@@ -44,12 +44,12 @@ QStringList QtNameFilters(const std::string& filter) {
   return filters;
 }
 
-Answer QtDialogs::ShowMessage(const MessageBoxSpec& spec) {
-  const QString title = spec.title.empty() ? QApplication::applicationName() : FromAnsi(spec.title);
-  QMessageBox box(QtIcon(spec.icon), title, DisplayText(spec.text), QMessageBox::NoButton, owner_);
-  if (spec.buttons == MessageButtons::YesNo) {
+Answer QtDialogs::ShowMessage(const MessageBoxSpec& request) {
+  const QString title = request.title.empty() ? QApplication::applicationName() : FromAnsi(request.title);
+  QMessageBox box(QtIcon(request.icon), title, DisplayText(request.text), QMessageBox::NoButton, owner_);
+  if (request.buttons == MessageButtons::YesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(spec.defaultButton == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setDefaultButton(request.defaultButton == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
   } else {
     box.setStandardButtons(QMessageBox::Ok);
@@ -60,11 +60,11 @@ Answer QtDialogs::ShowMessage(const MessageBoxSpec& spec) {
   return Answer::Ok;
 }
 
-std::string QtDialogs::OpenFile(const OpenFileSpec& spec) {
-  const QStringList filters = QtNameFilters(spec.filter);
-  QString selected = filters.value(spec.filterIndex - 1);
+std::string QtDialogs::OpenFile(const OpenFileSpec& request) {
+  const QStringList filters = QtNameFilters(request.filter);
+  QString selected = filters.value(request.filterIndex - 1);
   const QString chosen =
-      QFileDialog::getOpenFileName(owner_, FromAnsi(spec.title), FromAnsi(spec.startFolder), filters.join(";;"),
+      QFileDialog::getOpenFileName(owner_, FromAnsi(request.title), FromAnsi(request.startFolder), filters.join(";;"),
                                    &selected);
   return chosen.isEmpty() ? std::string() : ToAnsi(QDir::toNativeSeparators(chosen));
 }

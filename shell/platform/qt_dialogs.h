@@ -9,8 +9,8 @@ namespace orvelle::platform {
 
 class QtDialogs : public Dialogs {
  public:
-  Answer ShowMessage(const MessageBoxSpec& spec) override;
-  std::string OpenFile(const OpenFileSpec& spec) override;
+  Answer ShowMessage(const MessageBoxSpec& request) override;
+  std::string OpenFile(const OpenFileSpec& request) override;
 
   // The window the dialogs belong to.
   void SetOwner(QWidget* owner) { owner_ = owner; }

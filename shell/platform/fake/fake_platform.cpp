@@ -135,17 +135,17 @@ void FakeSystem::ExitProcess(int code) {
   throw ProcessExitRequested{code};
 }
 
-Answer FakeDialogs::ShowMessage(const MessageBoxSpec& spec) {
-  shown.push_back(spec);
-  if (onShow) onShow(spec);
-  if (answers.empty()) return spec.defaultButton;
+Answer FakeDialogs::ShowMessage(const MessageBoxSpec& request) {
+  shown.push_back(request);
+  if (onShow) onShow(request);
+  if (answers.empty()) return request.defaultButton;
   const Answer answer = answers.front();
   answers.pop_front();
   return answer;
 }
 
-std::string FakeDialogs::OpenFile(const OpenFileSpec& spec) {
-  fileDialogs.push_back(spec);
+std::string FakeDialogs::OpenFile(const OpenFileSpec& request) {
+  fileDialogs.push_back(request);
   if (fileAnswers.empty()) return "";
   std::string answer = fileAnswers.front();
   fileAnswers.pop_front();

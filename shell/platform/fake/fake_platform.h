@@ -103,8 +103,8 @@ class FakeSystem : public System {
 
 class FakeDialogs : public Dialogs {
  public:
-  Answer ShowMessage(const MessageBoxSpec& spec) override;
-  std::string OpenFile(const OpenFileSpec& spec) override;
+  Answer ShowMessage(const MessageBoxSpec& request) override;
+  std::string OpenFile(const OpenFileSpec& request) override;
 
   std::deque<Answer> answers;          // next answers; the default button when none is left
   std::deque<std::string> fileAnswers;  // next chosen files; cancel ("") when none is left
