@@ -184,7 +184,7 @@ void frmOrvelleEditor::Load() {
   state_.ErrMsg = "FindFSPath 1";
   FindFSPath();
 
-  // Nothing of the page texts below can fail short of the program itself; if it does, end quietly.
+  // Any error here ends the program without a message (the country list reports its own first).
   try {
     page1_->Tab1lblAirportTextFileName->setText("Please Select Airport Text file to Edit --->");
     SetHighlighted(page1_->Tab1lblAirportTextFileName, true);
@@ -202,7 +202,6 @@ void frmOrvelleEditor::Load() {
   }
 
   RunStartupStep([this] { ResetTraceLog(TraceLogPath()); });
-
   mnuTrace->setChecked(false);
   state_.TraceOn = false;
 
