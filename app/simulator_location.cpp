@@ -15,6 +15,14 @@ const char* const kFs9Key = "SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simula
 const char* const kFsxKey = "SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0";
 
 bool NoFolder(const std::string& value) { return value.empty() || value == "No Path"; }
+
+// Flight Simulator X keeps its airplanes in SimObjects: where the folder beside the program
+// is missing and that one exists, it is the aircraft folder.
+std::string AirplanesFolder(const std::string& simulator) {
+  const std::string beside = JoinPath(simulator, "Airplanes");
+  const std::string simObjects = JoinPath(JoinPath(simulator, "SimObjects"), "Airplanes");
+  return !IsDirectory(beside) && IsDirectory(simObjects) ? simObjects : beside;
+}
 }  // namespace
 
 void frmOrvelleEditor::FindFSPath() {
@@ -28,7 +36,7 @@ void frmOrvelleEditor::FindFSPath() {
       page0_->lblFSPath->clear();
     } else {
       const bool fsx = simulator.find("Flight Simulator X") != std::string::npos;
-      const std::string folder = JoinPath(simulator, fsx ? "Airplanes" : "Aircraft");
+      const std::string folder = fsx ? AirplanesFolder(simulator) : JoinPath(simulator, "Aircraft");
       page0_->ShowAircraftFolder(folder);
       page3_->SetAircraftFolder(folder);
       page3_->SetDriveOfPath(folder);

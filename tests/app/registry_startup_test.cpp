@@ -88,6 +88,17 @@ class RegistryStartupTest : public QObject {
     QVERIFY(m.window->state().FSX);
   }
 
+  void flightSimulatorXKeepsItsAirplanesInSimObjects() {
+    Machine m;
+    std::filesystem::create_directories(m.dir.File("Microsoft Flight Simulator X/SimObjects/Airplanes"));
+    m.fake.registry.Put(Hive::LocalMachine, kFsx, "SetupPath", m.dir.File("Microsoft Flight Simulator X"));
+    m.Start();
+    QVERIFY(m.fake.dialogs.shown.empty());
+    QCOMPARE(m.window->page0().lblFSPath->text(),
+             QString::fromStdString(m.dir.File("Microsoft Flight Simulator X/SimObjects/Airplanes")));
+    QVERIFY(m.window->state().FSX);
+  }
+
   void aRegisteredFolderWithoutItsAircraftFolderIsReported() {
     Machine m;
     std::filesystem::create_directories(m.dir.File("FS9"));
