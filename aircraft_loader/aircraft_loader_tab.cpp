@@ -13,18 +13,18 @@
 #include <QVBoxLayout>
 
 #include "add_aircraft.h"
+#include "aircraft_folder_kind.h"
 #include "aircraft_scan.h"
 #include "aircraft_text_file.h"
 #include "ansi_text.h"
-#include "config_editor/config_editor_tab.h"
 #include "control_style.h"
 #include "drive_text.h"
 #include "file_probes.h"
 #include "find_available_ai.h"
 #include "folder_list_box.h"
 #include "link_label.h"
-#include "main_window.h"
 #include "outside_programs.h"
+#include "page_door.h"
 #include "settings_file.h"
 #include "text_file.h"
 #include "text_file_backup.h"
@@ -51,19 +51,10 @@ void PaintListColours(QWidget* list) {
       "QAbstractItemView::indicator:checked { background-color: rgb(0, 255, 0); }");
 }
 
-// A path ending in one of the aircraft folder kinds (compared in lower case).
-bool IsAircraftFolder(const std::string& path) {
-  const std::string lower = ToLower(path);
-  auto endsWith = [&](const std::string& kind) {
-    return lower.size() >= kind.size() && lower.compare(lower.size() - kind.size(), kind.size(), kind) == 0;
-  };
-  return endsWith("aircraft") || endsWith("airplanes") || endsWith("rotorcraft");
-}
-
 void PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
 }  // namespace
 
-AircraftLoaderTab::AircraftLoaderTab(frmOrvelleEditor& window) : window_(window) {
+AircraftLoaderTab::AircraftLoaderTab(PageDoor& door) : door_(door) {
   BuildControls();
   BuildLayout();
 
@@ -80,7 +71,7 @@ AircraftLoaderTab::AircraftLoaderTab(frmOrvelleEditor& window) : window_(window)
   connect(Dir1, &FolderListBox::pathChanged, this, [this] { Dir1Change(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
   connect(cmdBrowseText, &QPushButton::clicked, this, [this] { cmdBrowseTextClick(); });
-  connect(cmdQuit, &QPushButton::clicked, this, [this] { window_.QuitFromPage(0); });
+  connect(cmdQuit, &QPushButton::clicked, this, [this] { door_.QuitFromPage(0); });
 }
 
 void AircraftLoaderTab::BuildControls() {
@@ -131,7 +122,7 @@ void AircraftLoaderTab::BuildControls() {
   Drive1 = Named<QComboBox>("Drive1");
   Drive1->setAccessibleName("Drive");
   PaintListColours(Drive1);
-  for (const std::string& drive : window_.services().system.Drives()) Drive1->addItem(FromAnsi(drive));
+  for (const std::string& drive : door_.services().system.Drives()) Drive1->addItem(FromAnsi(drive));
   Dir1 = new FolderListBox;
   Dir1->setObjectName("Dir1");
   Dir1->setToolTip(" DoubleClick to Select Directory ");
@@ -279,10 +270,10 @@ void AircraftLoaderTab::FillAvailable(const std::vector<std::string>& entries) {
 }
 
 void AircraftLoaderTab::LoadList() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   try {
     state.TraceMsg = StarPadded("***LoadList Function Started");
-    window_.WriteToLog();
+    door_.WriteToLog();
     SearchActive = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Tab0List2->clear();
@@ -291,11 +282,11 @@ void AircraftLoaderTab::LoadList() {
     Tab0Label1->setText("Available Aircraft: ");
     Tab0Label2->setText("Existing AI Aircraft: ");
     ShowWorkingDisplay(true);
-    window_.repaint();
+    window()->repaint();
 
     state.ErrMsg = "Open " + state.AircraftTextDir;
     state.TraceMsg = state.ErrMsg;
-    window_.WriteToLog();
+    door_.WriteToLog();
     const ExistingAircraft existing = ReadAircraftTextFile(state.AircraftTextDir, Number, state.ErrMsg);
     AircraftCount = existing.AircraftCount;
     Number = existing.Number;
@@ -311,8 +302,8 @@ void AircraftLoaderTab::LoadList() {
       ProgressBar1->setValue(k);
     };
     callbacks.cfgFileError = [this](const AppError& error, const std::string& errMsg) {
-      window_.state().ErrMsg = errMsg;
-      window_.ReportError(error, "Cfg File Error");
+      door_.state().ErrMsg = errMsg;
+      door_.ReportError(error, "Cfg File Error");
     };
     std::vector<std::string> available = ScanAircraftFolder(Dir1->path(), state.ErrMsg, callbacks);
     state.ErrMsg = "Find Available AI";
@@ -342,9 +333,9 @@ void AircraftLoaderTab::LoadList() {
     Tab0List3->setToolTip(" Double Click to edit the Aircraft text file ");
     cmdEdit->setEnabled(Tab0List3->count() > 0);
     state.TraceMsg = StarPadded("***LoadList Function Completed");
-    window_.WriteToLog();
+    door_.WriteToLog();
   } catch (const AppError& error) {
-    window_.ReportError(error, "LoadList Error");
+    door_.ReportError(error, "LoadList Error");
     if (error.number() == err::kFileNotFound) {
       state.AircraftTextDir.clear();
       lblAircraftTextFile->setText(kAskForTextFile);
@@ -381,7 +372,7 @@ void AircraftLoaderTab::AvailableListClick() {
 
 void AircraftLoaderTab::SelectAll(bool tick) {
   ShowWorkingDisplay(true);
-  window_.repaint();
+  window()->repaint();
   ProgressBar1->setMaximum(Tab0List2->count());
   QApplication::setOverrideCursor(Qt::WaitCursor);
   {
@@ -401,42 +392,53 @@ void AircraftLoaderTab::SelectAll(bool tick) {
 }
 
 void AircraftLoaderTab::cmdEditClick() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   state.ErrMsg = "Command Edit Shelling Notepad";
-  Shellandwait(window_.services(), "NOTEPAD.EXE " + state.AircraftTextDir, 0, platform::WindowStyle::NormalFocus,
+  Shellandwait(door_.services(), "NOTEPAD.EXE " + state.AircraftTextDir, 0, platform::WindowStyle::NormalFocus,
                PumpEvents);
   state.msg = "Have you made changes to the " + state.AircraftTextDir + " file? ";
-  const Answer answer = window_.services().dialogs.ShowMessage(
+  const Answer answer = door_.services().dialogs.ShowMessage(
       platform::Question(state.msg, "Edit Aircraft Text File", MessageIcon::Information));
   if (answer == Answer::Yes) LoadList();
 }
 
 void AircraftLoaderTab::cmdTtoolsClick() {
-  Shellandwait(window_.services(), window_.state().DestPath, 0, platform::WindowStyle::NormalFocus, PumpEvents);
+  Shellandwait(door_.services(), door_.state().DestPath, 0, platform::WindowStyle::NormalFocus, PumpEvents);
 }
 
 void AircraftLoaderTab::cmdAddAIClick() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
+  const auto endAfterAddError = [&](const AppError& error) {
+    state.msg = StepFirstMessage(state.ErrMsg, error);
+    door_.services().dialogs.ShowMessage(platform::Notice(state.msg, "Add AI Error", MessageIcon::Critical));
+    door_.services().system.ExitProcess(1);
+  };
+  // A file that cannot take the entries is found before the backups rotate.
+  try {
+    CheckCanAddAircraft(state.AircraftTextDir, state.ErrMsg);
+  } catch (const AppError& error) {
+    endAfterAddError(error);
+  }
   try {
     DoBackup(state.AircraftTextDir, state.ErrMsg);
   } catch (const AppError& error) {
-    window_.ReportError(error, "Backup Error");
+    // The file is never changed without its backup.
+    door_.ReportError(error, "Backup Error");
+    return;
   }
   try {
     Number = AddAircraftEntries(TickedEntries(), state.AircraftTextDir, Number,
-                                DateStampNow(window_.services().system), state.ErrMsg);
+                                DateStampNow(door_.services().system), state.ErrMsg);
   } catch (const AppError& error) {
-    state.msg = StepFirstMessage(state.ErrMsg, error);
-    window_.services().dialogs.ShowMessage(platform::Notice(state.msg, "Add AI Error", MessageIcon::Critical));
-    window_.services().system.ExitProcess(1);
+    endAfterAddError(error);
   }
   state.AircraftFileCreated = true;
   state.msg = "All Done!  AI Aircraft Added";
-  window_.services().dialogs.ShowMessage(platform::Notice(state.msg, "Add AI", MessageIcon::Information));
+  door_.services().dialogs.ShowMessage(platform::Notice(state.msg, "Add AI", MessageIcon::Information));
   ClearLists();
   LoadList();
   if (state.AddAircraftFlag) {
-    window_.ReturnNewSetAircraftFile();
+    door_.ReturnNewSetAircraftFile();
   } else {
     cmdQuit->setFocus();
   }
@@ -454,7 +456,7 @@ void AircraftLoaderTab::Drive1Change() {
     Dir1->setPath(DriveRoot(ToAnsi(Drive1->currentText())));
   } catch (const AppError&) {
     // A drive that is not ready: say so and stay where the folder list is.
-    window_.services().dialogs.ShowMessage(
+    door_.services().dialogs.ShowMessage(
         platform::Notice(ErrorLine(AppError(err::kDiskNotReady, ErrorDescription(err::kDiskNotReady))),
                          "Directory Select Error", MessageIcon::Exclamation));
   }
@@ -465,39 +467,42 @@ void AircraftLoaderTab::AskForTextFile() {
   SetHighlighted(lblAircraftTextFile, true);
 }
 
+void AircraftLoaderTab::AskForTextFileAgain() {
+  AskForTextFile();
+  ClearLists();
+  cmdTtools->setEnabled(false);
+  cmdEdit->setEnabled(false);
+}
+
 void AircraftLoaderTab::Dir1Change() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   const std::string folder = Dir1->path();
   if (!IsAircraftFolder(folder)) {
     Tab0List2->setVisible(false);
     frmDriveDialog->setVisible(true);
     return;
   }
-  AskForTextFile();
-  ClearLists();
-  cmdTtools->setEnabled(false);
-  cmdEdit->setEnabled(false);
-  const std::string lower = ToLower(folder);
-  state.FSX = lower.size() >= 9 && lower.compare(lower.size() - 9, 9, "airplanes") == 0;
-  state.FSX_R = lower.size() >= 10 && lower.compare(lower.size() - 10, 10, "rotorcraft") == 0;
+  AskForTextFileAgain();
+  const AircraftFolderKind kind = KindOfFolder(folder);
+  state.FSX = kind == AircraftFolderKind::Airplanes;
+  state.FSX_R = kind == AircraftFolderKind::Rotorcraft;
   try {
     lblFSPath->setText(FromAnsi(folder));
-    window_.page3().SetAircraftFolder(folder);
-    window_.page3().SelectFirstAircraft();
+    door_.AircraftFolderChosen(folder);
     lblFSPath->setText(FromAnsi(folder));
     ShowFolderDialog(false);
   } catch (const AppError& error) {
-    window_.services().dialogs.ShowMessage(
+    door_.services().dialogs.ShowMessage(
         platform::Notice(ErrorLine(error), "Directory Select Error", MessageIcon::Exclamation));
   }
 }
 
 void AircraftLoaderTab::Command1Click() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   if (!IsAircraftFolder(Dir1->path())) {
     lblFSPath->clear();
     state.msg = "Please select the Flight Simulator Directory!";
-    window_.services().dialogs.ShowMessage(
+    door_.services().dialogs.ShowMessage(
         platform::Notice(state.msg, "FlightSim Directory Error", MessageIcon::Exclamation));
     ClearLists();
     cmdEdit->setEnabled(false);
@@ -508,17 +513,17 @@ void AircraftLoaderTab::Command1Click() {
 }
 
 void AircraftLoaderTab::cmdBrowseTextClick() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   platform::OpenFileSpec dialog;
   dialog.filter = kTextFileFilter;
   dialog.filterIndex = 1;
-  const std::string chosen = window_.services().dialogs.OpenFile(dialog);
+  const std::string chosen = door_.services().dialogs.OpenFile(dialog);
   lblAircraftTextFile->setText(FromAnsi(ShortenedPath(chosen, 50)));
   state.AircraftTextDir = chosen;
   SetNormalLook(lblAircraftTextFile);
   if (chosen.empty()) {
     state.msg = "Please select an Aircraft Text file to edit!";
-    window_.services().dialogs.ShowMessage(
+    door_.services().dialogs.ShowMessage(
         platform::Notice(state.msg, "FlightSim Directory Error", MessageIcon::Exclamation));
     AskForTextFile();
     ClearLists();
@@ -530,12 +535,12 @@ void AircraftLoaderTab::cmdBrowseTextClick() {
   ClearLists();
   LoadList();
   cmdTtools->setEnabled(CheckFileExists(state.AircraftTextDir, state.DestPath));
-  window_.repaint();
+  window()->repaint();
 }
 
 void AircraftLoaderTab::ShowTextFile(const std::string& path) {
   lblAircraftTextFile->setText(FromAnsi(ShortenedPath(path, 60)));
-  window_.state().AircraftTextDir = path;
+  door_.state().AircraftTextDir = path;
 }
 
 void AircraftLoaderTab::LoadChosenFiles() {
@@ -543,8 +548,22 @@ void AircraftLoaderTab::LoadChosenFiles() {
   SetNormalLook(lblAircraftTextFile);
   ClearLists();
   LoadList();
-  cmdTtools->setEnabled(CheckFileExists(window_.state().AircraftTextDir, window_.state().DestPath));
-  window_.repaint();
+  cmdTtools->setEnabled(CheckFileExists(door_.state().AircraftTextDir, door_.state().DestPath));
+  window()->repaint();
+}
+
+void AircraftLoaderTab::FollowEditorFolder(const std::string& folder) {
+  AskForTextFileAgain();
+  Dir1->setPath(folder);
+  Tab0List3->clear();
+}
+
+void AircraftLoaderTab::TakeSetAircraftFile(const std::string& path) {
+  ShowTextFile(path);
+  AircraftFileName = path;
+  // The lists of the file before must not stand beside the new file's name.
+  ClearLists();
+  LoadChosenFiles();
 }
 
 }  // namespace orvelle

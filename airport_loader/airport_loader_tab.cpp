@@ -21,10 +21,9 @@
 #include "ansi_text.h"
 #include "control_style.h"
 #include "drag_list.h"
-#include "flight_plan_set/flight_plan_set_tab.h"
 #include "link_label.h"
-#include "main_window.h"
 #include "outside_programs.h"
+#include "page_door.h"
 #include "settings_file.h"
 #include "sorted_list.h"
 #include "text_file.h"
@@ -73,7 +72,7 @@ void PumpEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace
 
-AirportLoaderTab::AirportLoaderTab(frmOrvelleEditor& window) : window_(window) {
+AirportLoaderTab::AirportLoaderTab(PageDoor& door) : door_(door) {
   Label1 = Named<QLabel>("Label1", "Select Airport Text file to Edit");
   Tab1lblAirportTextFileName = Named<QLabel>("Tab1lblAirportTextFileName");
   Tab1lblAirportTextFileName->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -192,25 +191,25 @@ void AirportLoaderTab::ConnectHandlers() {
     });
   }
   connect(Tab1Command2, &QPushButton::clicked, this, [this] {
-    if (!window_.ReturnToNewSetIfAddingAirports()) window_.QuitFromPage(1);
+    if (!door_.ReturnToNewSetIfAddingAirports()) door_.QuitFromPage(1);
   });
 }
 
 void AirportLoaderTab::EndAfterMessage(const std::string& text, const std::string& title, MessageIcon icon) {
-  window_.state().msg = text;
-  window_.services().dialogs.ShowMessage(platform::Notice(text, title, icon));
-  window_.services().system.ExitProcess(1);
+  door_.state().msg = text;
+  door_.services().dialogs.ShowMessage(platform::Notice(text, title, icon));
+  door_.services().system.ExitProcess(1);
   std::abort();  // not reached: the interface's exit does not return, which the compiler cannot see
 }
 
 void AirportLoaderTab::EndAfterLoadError(const AppError& error, const std::string& title) {
-  const std::string& errMsg = window_.state().ErrMsg;
+  const std::string& errMsg = door_.state().ErrMsg;
   EndAfterMessage(StepFirstMessage(errMsg, error) + "\r" + errMsg, title, MessageIcon::Critical);
 }
 
 const std::vector<std::string>& AirportLoaderTab::OpenOCX() {
-  WindowState& state = window_.state();
-  const std::string path = MasterListPath(MasterListFolder(window_.services().system.SystemDirectory()));
+  WindowState& state = door_.state();
+  const std::string path = MasterListPath(MasterListFolder(door_.services().system.SystemDirectory()));
   state.ErrMsg = "Loading " + path;
   try {
     return masterList_.Lines(path);
@@ -231,7 +230,7 @@ void AirportLoaderTab::SetSortOptionsEnabled(bool enabled) {
 }
 
 void AirportLoaderTab::LoadCountry(const LoadProgress& progress) {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   state.ErrMsg = "Opening OCX";
   const std::vector<std::string>& lines = OpenOCX();
   const WaitPointer wait;
@@ -259,7 +258,7 @@ void AirportLoaderTab::LoadCountry(const LoadProgress& progress) {
 }
 
 void AirportLoaderTab::LoadProvince() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   strTarget = SelectedText(Tab1List1);
   Tab1List1->clear();
   state.ErrMsg = "Opening OCX";
@@ -284,7 +283,7 @@ void AirportLoaderTab::LoadProvince() {
 }
 
 void AirportLoaderTab::LoadCity() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   Tab1List1->clear();
   state.ErrMsg = "Opening OCX";
   const std::vector<std::string>& lines = OpenOCX();
@@ -371,7 +370,7 @@ void AirportLoaderTab::Tab1List1_DragDrop(QWidget* source) {
     if (Tab1List2->count() == 0) Tab1cmdReset->setEnabled(false);
     if (Tab1List2->count() <= iExistingAirportCount) Tab1cmdCreateFile->setEnabled(false);
   }
-  if (!window_.state().AddAirportsFlag) {
+  if (!door_.state().AddAirportsFlag) {
     // Nothing waiting to be added: the file may be edited again.
     if (Tab1List2->count() == 0) {
       Tab1cmdEdit->setEnabled(false);
@@ -431,7 +430,7 @@ void AirportLoaderTab::Tab1cmdReset_Click() {
 }
 
 void AirportLoaderTab::ReadFileIntoLists() {
-  const std::vector<std::string> airports = ExistingAirports(ReadLines(window_.state().strAirportTextFileName));
+  const std::vector<std::string> airports = ExistingAirports(ReadLines(door_.state().strAirportTextFileName));
   QStringList shown;
   shown.reserve(static_cast<qsizetype>(airports.size()));
   for (const std::string& airport : airports) shown << FromAnsi(airport);
@@ -442,11 +441,11 @@ void AirportLoaderTab::ReadFileIntoLists() {
 }
 
 void AirportLoaderTab::Tab1cmdBrowse_Click() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   platform::OpenFileSpec dialog;
   dialog.filter = "Airport Text Files (*.txt)|airport*.txt|";
   dialog.filterIndex = 1;
-  state.strAirportTextFileName = window_.services().dialogs.OpenFile(dialog);
+  state.strAirportTextFileName = door_.services().dialogs.OpenFile(dialog);
   const std::string& path = state.strAirportTextFileName;
   Tab1lblAirportTextFileName->setText(FromAnsi(ShortenedPath(path, 50)));
   {
@@ -454,7 +453,7 @@ void AirportLoaderTab::Tab1cmdBrowse_Click() {
     try {
       state.ErrMsg = "Open " + path;
       state.TraceMsg = "Selecting Airport Text File " + path;
-      window_.WriteToLog();
+      door_.WriteToLog();
       iExistingAirportCount = 0;
       if (!path.empty()) {
         Tab1List1->setEnabled(true);
@@ -466,7 +465,7 @@ void AirportLoaderTab::Tab1cmdBrowse_Click() {
       }
     } catch (const AppError& error) {
       // A file that cannot be read is not taken: the page starts over and asks for a file again.
-      window_.services().dialogs.ShowMessage(
+      door_.services().dialogs.ShowMessage(
           platform::Notice(StepFirstMessage(state.ErrMsg, error), "Browse Error", MessageIcon::Critical));
       state.strAirportTextFileName.clear();
       Tab1cmdReset_Click();
@@ -479,12 +478,12 @@ void AirportLoaderTab::Tab1cmdBrowse_Click() {
     }
     SetNormalLook(Tab1lblAirportTextFileName);
   }
-  ShowAddAirportHelpIfWanted(&window_);
+  ShowAddAirportHelpIfWanted(window());
 }
 
 void AirportLoaderTab::Tab1cmdCreateFile_Click() {
-  WindowState& state = window_.state();
-  platform::Platform& services = window_.services();
+  WindowState& state = door_.state();
+  platform::Platform& services = door_.services();
   const std::string path = state.strAirportTextFileName;
   if (path.empty()) {
     services.dialogs.ShowMessage(platform::Notice("Missing Airport Text File name!", "", MessageIcon::Exclamation));
@@ -498,15 +497,15 @@ void AirportLoaderTab::Tab1cmdCreateFile_Click() {
       Tab1lblDragnDrop->hide();
     }
     Tab1cmdReset->hide();
-    window_.repaint();
+    window()->repaint();
     Tab1ProgressBar1->setRange(0, Tab1lstAICO->count());
     Tab1ProgressBar1->setValue(0);
     Tab1ProgressBar1->show();
     try {
       state.TraceMsg = "Adding Airports to " + path;
-      window_.WriteToLog();
+      door_.WriteToLog();
       state.ErrMsg = "Open " + path;
-      LengthCreatingFile(path);  // opened for appending: a missing file is created
+      PrepareForAppend(path);  // opened for appending: a missing file is created, a read-only one fails
       std::vector<AirportChoice> choices;
       for (int j = 0; j < Tab1lstAICO->count(); ++j) {
         choices.push_back({ToAnsi(Tab1lstAICO->item(j)->text()), ToAnsi(Tab1lstCountry->item(j)->text())});
@@ -517,15 +516,15 @@ void AirportLoaderTab::Tab1cmdCreateFile_Click() {
         const AddAirportsProgress progress{
             [this](std::size_t j) { Tab1ProgressBar1->setValue(static_cast<int>(j)); },
             [this](const std::string& adding) {
-              window_.state().TraceMsg = adding;
-              window_.WriteToLog();
+              door_.state().TraceMsg = adding;
+              door_.WriteToLog();
             }};
         const std::vector<std::string> block =
             AddedAirportLines(OpenOCX(), choices, DateStampNow(services.system), state.ErrMsg, progress);
         if (!block.empty()) AppendLines(path, block);
       }
       state.TraceMsg = "Finished Adding Airports";
-      window_.WriteToLog();
+      door_.WriteToLog();
     } catch (const AppError& error) {
       EndAfterMessage(StepFirstMessage(state.ErrMsg, error), "Create File Error", MessageIcon::Critical);
     }
@@ -548,20 +547,20 @@ void AirportLoaderTab::Tab1cmdCreateFile_Click() {
   AskForAirportFile();
   Tab1cmdBrowse->setEnabled(true);
   if (state.AddAirportsFlag) {
-    window_.page2().tab2txtAirport->setText(FromAnsi(state.FullAirportName));
+    door_.HandBackNewSetAirportFile();
     Tab1Command2->click();
   }
 }
 
 void AirportLoaderTab::Tab1cmdEdit_Click() {
-  WindowState& state = window_.state();
-  platform::Platform& services = window_.services();
+  WindowState& state = door_.state();
+  platform::Platform& services = door_.services();
   state.msg = kEditCaution;
   if (services.dialogs.ShowMessage(platform::Question(state.msg, "Airport Edit Caution")) != Answer::Yes) return;
   const std::string path = state.strAirportTextFileName;
   try {
     state.TraceMsg = "Edit Aircraft Listing Edit " + path;
-    window_.WriteToLog();
+    door_.WriteToLog();
     state.ErrMsg = "Edit " + path;
     Shellandwait(services, "NOTEPAD.EXE " + path, 0, platform::WindowStyle::NormalFocus, PumpEvents);
     state.ErrMsg = "Open " + path;
@@ -572,6 +571,19 @@ void AirportLoaderTab::Tab1cmdEdit_Click() {
   }
   iListCount = Tab1List2->count();
   Tab1Command2->setFocus();
+}
+
+void AirportLoaderTab::TakeSetAirportFile(const std::string& path) {
+  SetNormalLook(Tab1lblAirportTextFileName);
+  Tab1lblAirportTextFileName->setText(FromAnsi(ShortenedPath(path, 60)));
+  Tab1cmdBrowse->setEnabled(false);
+  Tab1List1->setEnabled(true);
+}
+
+void AirportLoaderTab::GiveBackFileChoice() {
+  if (Tab1cmdBrowse->isEnabled()) return;
+  Tab1cmdReset_Click();
+  Tab1cmdBrowse->setEnabled(true);
 }
 
 }  // namespace orvelle

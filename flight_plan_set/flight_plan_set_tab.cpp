@@ -398,7 +398,7 @@ void FlightPlanSetTab::tab2cmdAircraft_Click() {
       // "Create New": page 0 fills the new file and hands back.
       state.AddAircraftFlag = true;
       Log("Creating  " + state.FullAircraftName);
-      LengthCreatingFile(state.FullAircraftName);  // opened for appending: created when missing, else left alone
+      PrepareForAppend(state.FullAircraftName);  // opened for appending: created when missing, a read-only one fails
       window_.SelectPage(0);
       MakeSetAircraftFileCurrent();
     }

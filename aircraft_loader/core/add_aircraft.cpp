@@ -8,9 +8,18 @@
 
 namespace orvelle {
 
+namespace {
+std::string AppendStep(const std::string& AircraftTextDir) { return "Open " + AircraftTextDir + " for Append"; }
+}  // namespace
+
+void CheckCanAddAircraft(const std::string& AircraftTextDir, std::string& errMsg) {
+  errMsg = AppendStep(AircraftTextDir);
+  RaiseUnlessWritable(AircraftTextDir);
+}
+
 std::int16_t AddAircraftEntries(const std::vector<std::string>& ticked, const std::string& AircraftTextDir,
                                 std::int16_t Number, const DateStamp& now, std::string& errMsg) {
-  errMsg = "Open " + AircraftTextDir + " for Append";
+  errMsg = AppendStep(AircraftTextDir);
   if (ticked.empty()) return Number;
   const long last = Number + static_cast<long>(ticked.size());
   if (last > std::numeric_limits<std::int16_t>::max()) Raise(err::kOverflow);

@@ -9,9 +9,14 @@
 
 namespace orvelle {
 
+// What the add action checks before DoBackup may rotate anything: the file may be
+// appended to (75 for a read-only file or a folder in its place). errMsg names the
+// step as the append does.
+void CheckCanAddAircraft(const std::string& AircraftTextDir, std::string& errMsg);
+
 // Appends the header line and one entry line per ticked entry ("title speed",
 // in list order), numbered on from Number, and returns the last number used.
-// Everything goes in one append, so a failure leaves the file as it was; 6
+// Everything goes in one append, all or nothing even when the program is killed; 6
 // Overflow is raised before anything is written when a number would pass
 // 32767. Nothing is written when ticked is empty. errMsg names the step.
 std::int16_t AddAircraftEntries(const std::vector<std::string>& ticked, const std::string& AircraftTextDir,

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "app_error.h"
-#include "line_reader.h"
+#include "file_line_reader.h"
 #include "text_file.h"
 
 namespace orvelle {
@@ -84,11 +84,10 @@ CfgFileData CheckFile(const std::string& CfgFileName, std::string& errMsg) {
   if (ToLower(CfgFileName).find("csl") != std::string::npos) return data;
 
   errMsg = "Opening " + CfgFileName;
-  const std::string bytes = ReadFileBytes(CfgFileName);
-  if (bytes.empty()) return data;
+  FileLineReader lines(CfgFileName);
+  if (lines.AtEnd()) return data;
 
   errMsg = "Get Aircraft Data in\r" + CfgFileName;
-  LineReader lines(bytes);
   while (!lines.AtEnd()) {
     std::string_view line = lines.Next();
     if (StartsWithKey(line, kVariationHeader)) {

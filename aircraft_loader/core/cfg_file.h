@@ -29,8 +29,10 @@ struct CfgFileData {
   bool HaveData = false;            // a cruise speed line was found: the titles count
 };
 
-// Reads one aircraft.cfg by the loader's rules. A path holding "csl" in any case
-// is not opened, and an empty file gives nothing. errMsg is set to the step
+// Reads one aircraft.cfg by the loader's rules, a piece at a time and only up to the
+// cruise speed line. A path holding "csl" in any case is not opened, and an empty
+// file gives nothing. Only a regular file is read (75 otherwise); a line longer
+// than kLongestLineRead raises 14. errMsg is set to the step
 // under way before each step that can fail, so a thrown AppError together with
 // errMsg makes the "Cfg File Error" message.
 CfgFileData CheckFile(const std::string& CfgFileName, std::string& errMsg);

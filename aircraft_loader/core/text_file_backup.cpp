@@ -4,19 +4,6 @@
 #include "text_file.h"
 
 namespace orvelle {
-namespace {
-
-// Runs one step; "File not found" and "Path/File access error" only end that step.
-template <typename Step>
-void PassingOverFileErrors(Step step) {
-  try {
-    step();
-  } catch (const AppError& error) {
-    if (error.number() != err::kFileNotFound && error.number() != err::kPathFileAccessError) throw;
-  }
-}
-
-}  // namespace
 
 std::string BackupPath(const std::string& AircraftTextDir, int generation) {
   return AircraftTextDir + ".Backup" + std::to_string(generation);
@@ -29,23 +16,18 @@ void DoBackup(const std::string& AircraftTextDir, std::string& errMsg) {
 
   errMsg = "Open " + AircraftTextDir;
   if (!PathExists(AircraftTextDir)) return;
-  bool isEmpty = false;
-  PassingOverFileErrors([&] { isEmpty = LengthCreatingFile(AircraftTextDir) == 0; });
-  if (isEmpty) return;
+  if (LengthCreatingFile(AircraftTextDir) == 0) return;
 
+  // Each generation is replaced only by a whole copy, and B1 is copied to B2 before
+  // it is replaced itself: whatever stops this half-way, both stay whole.
   errMsg = "Open " + b1;
-  bool b1Present = false;
-  PassingOverFileErrors([&] {
-    b1Present = LengthCreatingFile(b1) > kLongestEmptyBackup;
-    if (!b1Present) DeleteFileOrRaise(b1);
-  });
+  const bool b1Present = PathExists(b1) && LengthCreatingFile(b1) > kLongestEmptyBackup;
   if (!b1Present) {
     errMsg = "File Copy Backup";
-    PassingOverFileErrors([&] { CopyFileReplacing(AircraftTextDir, b1); });
+    CopyFileReplacing(AircraftTextDir, b1);
   } else {
-    PassingOverFileErrors([&] { CopyFileReplacing(b1, b2); });
-    PassingOverFileErrors([&] { DeleteFileOrRaise(b1); });
-    PassingOverFileErrors([&] { CopyFileReplacing(AircraftTextDir, b1); });
+    CopyFileReplacing(b1, b2);
+    CopyFileReplacing(AircraftTextDir, b1);
   }
 }
 

@@ -9,9 +9,10 @@ namespace orvelle {
 std::string BackupPath(const std::string& AircraftTextDir, int generation);
 
 // B1 becomes a copy of the file and the B1 before it moves to B2. A missing or
-// empty file is not backed up, and a B1 of 10 bytes or less does not count.
-// Errors 53 and 75 are passed over and the next step is carried out; any other
-// is thrown for the "Backup Error" message, errMsg naming the step.
+// empty file is not backed up, and a B1 of 10 bytes or less does not count (it
+// is replaced). Every failure is thrown for the "Backup Error" message, errMsg
+// naming the step, and leaves B1 and B2 each the old generation or the new one:
+// the caller must then not touch the file.
 void DoBackup(const std::string& AircraftTextDir, std::string& errMsg);
 
 }  // namespace orvelle

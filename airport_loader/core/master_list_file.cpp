@@ -19,6 +19,8 @@ const std::vector<std::string>& MasterListFile::Lines(const std::string& path) {
   if (unchanged) return lines_;
   loaded_ = false;
   lines_ = ReadLines(path);  // raises the error of the failed open or read
+  // A blank line holds no airport; an editor's stray one must not stop the program from starting.
+  std::erase(lines_, std::string());
   path_ = path;
   size_ = size;
   modified_ = modified;

@@ -11,7 +11,8 @@ namespace orvelle {
 
 class MasterListFile {
  public:
-  // The lines of the file at path. Raises 53, 76 or 75 when it cannot be opened or read.
+  // The lines of the file at path, blank lines left out. Raises 53, 76 or 75 when it
+  // cannot be opened or read (75 also for anything but a regular file).
   const std::vector<std::string>& Lines(const std::string& path);
 
  private:

@@ -10,6 +10,7 @@ std::string ErrorDescription(int number) {
     case err::kOverflow: return "Overflow";
     case err::kSubscriptOutOfRange: return "Subscript out of range";
     case err::kTypeMismatch: return "Type mismatch";
+    case err::kOutOfStringSpace: return "Out of string space";
     case err::kFileNotFound: return "File not found";
     case err::kDiskFull: return "Disk full";
     case err::kInputPastEndOfFile: return "Input past end of file";

@@ -4,6 +4,12 @@
 
 namespace orvelle {
 
+std::size_t NextLineStart(std::string_view bytes, std::size_t end) {
+  if (end == bytes.size()) return end;
+  const bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+  return end + (crLf ? 2 : 1);
+}
+
 LineReader::LineReader(std::string_view bytes) : bytes_(bytes) {
   if (bytes_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
   nextCr_ = Find('\r');
@@ -17,12 +23,7 @@ std::string_view LineReader::Next() {
   if (nextLf_ < at_) nextLf_ = Find('\n');
   const std::size_t end = std::min(nextCr_, nextLf_);
   const std::string_view line = bytes_.substr(at_, end - at_);
-  if (end == bytes_.size()) {
-    at_ = end;
-  } else {
-    const bool crLf = bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n';
-    at_ = end + (crLf ? 2 : 1);
-  }
+  at_ = NextLineStart(bytes_, end);
   return line;
 }
 

@@ -10,6 +10,10 @@ namespace orvelle {
 // The UTF-8 byte-order mark that editors may put at the start of a text file.
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Where the next line starts when a line ends at index end of bytes (a CR, an LF, or the
+// end): past CR LF, a lone CR or LF, or at the end.
+std::size_t NextLineStart(std::string_view bytes, std::size_t end);
+
 class LineReader {
  public:
   explicit LineReader(std::string_view bytes);

@@ -6,6 +6,7 @@ namespace orvelle {
 
 SettingsFile ReadSettingsFile(const std::string& path) {
   SettingsFile result;
+  RemoveLeftoverTempFile(path);
   if (LengthCreatingFile(path) <= 10) return result;
   result.absent = false;
   const auto lines = ReadLines(path);

@@ -17,7 +17,8 @@ struct SettingsFile {
   SettingsLines lines;  // missing lines are empty
 };
 
-// Creates an empty file when there is none (the length test opens it for appending).
+// Creates an empty file when there is none (as the length test's open for appending
+// would); an existing one is only read. A temporary file left by a killed save goes.
 SettingsFile ReadSettingsFile(const std::string& path);
 
 // Replaces the file whole, through a file beside it.

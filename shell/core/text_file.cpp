@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app_error.h"
+#include "file_sync.h"
 #include "line_reader.h"
 
 namespace orvelle {
@@ -27,6 +28,10 @@ namespace {
     default: Raise(err::kPathFileAccessError);
   }
 }
+
+constexpr std::size_t kCopyChunk = 65536;
+
+[[noreturn]] void RaiseWriteError() { Raise(errno == ENOSPC ? err::kDiskFull : err::kPathFileAccessError); }
 
 struct File {
   std::FILE* handle = nullptr;
@@ -50,11 +55,53 @@ File Open(const std::string& path, const char* mode) {
   return file;
 }
 
-void WriteAll(File& file, std::string_view bytes) {
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.handle) != bytes.size()) {
-    Raise(errno == ENOSPC ? err::kDiskFull : err::kPathFileAccessError);
+File OpenForReading(const std::string& path) {
+  RaiseUnlessRegularFile(path);
+  return Open(path, "rb");
+}
+
+void Write(File& file, std::string_view bytes) {
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.handle) != bytes.size()) RaiseWriteError();
+}
+
+void CopyInto(File& to, const std::string& from) {
+  File source = OpenForReading(from);
+  std::string buffer(kCopyChunk, '\0');
+  std::size_t got = 0;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), source.handle)) > 0) Write(to, {buffer.data(), got});
+  if (std::ferror(source.handle)) Raise(err::kPathFileAccessError);
+}
+
+// Everything reaches the disk, or the error says why not.
+void Finish(File& file) {
+  errno = 0;
+  if (std::fflush(file.handle) != 0 || !SyncToDisk(file.handle)) RaiseWriteError();
+  if (!file.Close()) RaiseWriteError();
+}
+
+// The one way a file is written: copyOf's bytes (when given) and then bytes go to the
+// temporary file, which takes path's permissions and is renamed over it once whole.
+void ReplaceThroughTempFile(const std::string& path, const std::string* copyOf, std::string_view bytes) {
+  RaiseUnlessWritable(path);
+  RemoveLeftoverTempFile(path);
+  const std::string temp = TempFileFor(path);
+  std::error_code ec;
+  try {
+    File file = Open(temp, "wb");
+    if (copyOf) CopyInto(file, *copyOf);
+    Write(file, bytes);
+    Finish(file);
+    const fs::file_status old = fs::status(fs::path(path), ec);
+    if (!ec && fs::exists(old)) {
+      fs::permissions(fs::path(temp), old.permissions(), fs::perm_options::replace, ec);
+      if (ec) Raise(err::kPathFileAccessError);
+    }
+    fs::rename(fs::path(temp), fs::path(path), ec);
+    if (ec) Raise(err::kPathFileAccessError);
+  } catch (const AppError&) {
+    fs::remove(fs::path(temp), ec);
+    throw;
   }
-  if (std::fflush(file.handle) != 0) Raise(errno == ENOSPC ? err::kDiskFull : err::kPathFileAccessError);
 }
 
 // A file of a byte-order mark alone has no line to end: a line end after it would read back as a blank line.
@@ -63,6 +110,19 @@ bool HoldsOnlyByteOrderMark(File& file, long length) {
   return length == static_cast<long>(kByteOrderMark.size()) && std::fseek(file.handle, 0, SEEK_SET) == 0 &&
          std::fread(head, 1, sizeof head, file.handle) == sizeof head &&
          std::string_view(head, sizeof head) == kByteOrderMark;
+}
+
+// Whether the file's last line lacks its line end, so an append must end it first.
+bool EndsInsideALine(File& file) {
+  if (std::fseek(file.handle, 0, SEEK_END) != 0) Raise(err::kPathFileAccessError);
+  const long length = std::ftell(file.handle);
+  if (length < 0) Raise(err::kPathFileAccessError);
+  if (length == 0) return false;
+  char last = 0;
+  if (std::fseek(file.handle, -1, SEEK_END) != 0 || std::fread(&last, 1, 1, file.handle) != 1) {
+    Raise(err::kPathFileAccessError);
+  }
+  return last != '\n' && last != '\r' && !HoldsOnlyByteOrderMark(file, length);
 }
 
 std::string JoinedLines(const std::vector<std::string>& lines) {
@@ -99,14 +159,27 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
+OpenFile OpenFileForReading(const std::string& path) {
+  File file = OpenForReading(path);
+  OpenFile open(file.handle);
+  file.handle = nullptr;
+  return open;
+}
+
 std::string ReadFileBytes(const std::string& path) {
-  File file = Open(path, "rb");
+  File file = OpenForReading(path);
   std::string bytes;
-  char buffer[65536];
+  std::string buffer(kCopyChunk, '\0');
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.handle)) > 0) bytes.append(buffer, got);
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), file.handle)) > 0) bytes.append(buffer.data(), got);
   if (std::ferror(file.handle)) Raise(err::kPathFileAccessError);
   return bytes;
+}
+
+void RaiseUnlessRegularFile(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(fs::path(path), ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) Raise(err::kPathFileAccessError);
 }
 
 std::vector<std::string> ReadLines(const std::string& path) { return SplitLines(ReadFileBytes(path)); }
@@ -139,29 +212,67 @@ bool IsDirectory(const std::string& path) {
 }
 
 long long LengthCreatingFile(const std::string& path) {
-  File file = Open(path, "ab");
-  if (std::fseek(file.handle, 0, SEEK_END) != 0) Raise(err::kPathFileAccessError);
-  const long length = std::ftell(file.handle);
-  if (length < 0) Raise(err::kPathFileAccessError);
-  return length;
+  RaiseUnlessRegularFile(path);
+  if (!PathExists(path)) {
+    File created = Open(path, "ab");
+    if (!created.Close()) Raise(err::kPathFileAccessError);
+    return 0;
+  }
+  std::error_code ec;
+  const std::uintmax_t length = fs::file_size(fs::path(path), ec);
+  if (ec) Raise(err::kPathFileAccessError);
+  return static_cast<long long>(length);
+}
+
+void RaiseUnlessWritable(const std::string& path) {
+  if (!PathExists(path)) return;
+  RaiseUnlessRegularFile(path);
+  Open(path, "r+b");
+}
+
+void PrepareForAppend(const std::string& path) {
+  RaiseUnlessWritable(path);
+  LengthCreatingFile(path);
+}
+
+std::string TempFileFor(const std::string& path) { return path + ".new"; }
+
+void RemoveLeftoverTempFile(const std::string& path) {
+  const std::string temp = TempFileFor(path);
+  std::error_code ec;
+  if (fs::is_regular_file(fs::path(temp), ec)) fs::remove(fs::path(temp), ec);
 }
 
 void AppendLines(const std::string& path, const std::vector<std::string>& lines) {
+  if (!PathExists(path)) return ReplaceThroughTempFile(path, nullptr, JoinedLines(lines));
+  bool endLineFirst = false;
+  {
+    File old = OpenForReading(path);
+    endLineFirst = EndsInsideALine(old);
+  }
+  ReplaceThroughTempFile(path, &path, (endLineFirst ? "\r\n" : "") + JoinedLines(lines));
+}
+
+void ReplaceWithLines(const std::string& path, const std::vector<std::string>& lines) {
+  ReplaceThroughTempFile(path, nullptr, JoinedLines(lines));
+}
+
+void CopyFileReplacing(const std::string& from, const std::string& to) {
+  if (!PathExists(from)) Raise(err::kFileNotFound);
+  ReplaceThroughTempFile(to, &from, {});
+}
+
+void AppendLinesInPlace(const std::string& path, const std::vector<std::string>& lines) {
   std::string bytes = JoinedLines(lines);
+  RaiseUnlessRegularFile(path);
   File file = Open(path, "a+b");
+  if (EndsInsideALine(file)) bytes.insert(0, "\r\n");
   if (std::fseek(file.handle, 0, SEEK_END) != 0) Raise(err::kPathFileAccessError);
   const long length = std::ftell(file.handle);
-  if (length > 0) {
-    char last = 0;
-    if (std::fseek(file.handle, -1, SEEK_END) != 0 || std::fread(&last, 1, 1, file.handle) != 1) {
-      Raise(err::kPathFileAccessError);
-    }
-    if (last != '\n' && last != '\r' && !HoldsOnlyByteOrderMark(file, length)) bytes.insert(0, "\r\n");
-    std::fseek(file.handle, 0, SEEK_END);
-  }
   try {
-    WriteAll(file, bytes);
-    if (!file.Close()) Raise(err::kPathFileAccessError);
+    Write(file, bytes);
+    if (std::fflush(file.handle) != 0) RaiseWriteError();
+    if (!file.Close()) RaiseWriteError();
   } catch (const AppError&) {
     // Take back a partial write, so the file holds whole lines only.
     if (file.handle) file.Close();
@@ -169,35 +280,6 @@ void AppendLines(const std::string& path, const std::vector<std::string>& lines)
     if (length >= 0) fs::resize_file(fs::path(path), static_cast<std::uintmax_t>(length), ec);
     throw;
   }
-}
-
-void ReplaceWithLines(const std::string& path, const std::vector<std::string>& lines) {
-  const std::string temp = path + ".new";
-  try {
-    File file = Open(temp, "wb");
-    WriteAll(file, JoinedLines(lines));
-    if (!file.Close()) Raise(err::kPathFileAccessError);
-  } catch (const AppError&) {
-    std::error_code ec;
-    fs::remove(fs::path(temp), ec);
-    throw;
-  }
-  std::error_code ec;
-  fs::rename(fs::path(temp), fs::path(path), ec);
-  if (ec) {
-    fs::remove(fs::path(temp), ec);
-    Raise(err::kPathFileAccessError);
-  }
-}
-
-void CopyFileReplacing(const std::string& from, const std::string& to) {
-  if (!PathExists(from)) Raise(err::kFileNotFound);
-  std::error_code ec;
-  // The target goes first: some standard libraries refuse overwrite_existing on Windows.
-  if (fs::exists(fs::path(to), ec)) fs::remove(fs::path(to), ec);
-  if (ec) Raise(err::kPathFileAccessError);
-  fs::copy_file(fs::path(from), fs::path(to), ec);
-  if (ec) Raise(ec == std::errc::no_space_on_device ? err::kDiskFull : err::kPathFileAccessError);
 }
 
 void DeleteFileOrRaise(const std::string& path) {

@@ -1,6 +1,8 @@
 #pragma once
 // File access for the Qt-free code. File text stays bytes in the system's ANSI
 // code page; failures become AppError with the classic numbers.
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +22,20 @@ std::string ToLower(std::string_view text);
 // mark at the start is skipped. A last line without line end still counts.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
-// The whole file as bytes. 53 when it is missing, 76 when its folder is, 75 otherwise.
+// The whole file as bytes. 53 when it is missing, 76 when its folder is, 75 otherwise;
+// only a regular file is read (a pipe or a device would be waited on or never end).
 std::string ReadFileBytes(const std::string& path);
+
+// 75 unless path names a regular file or nothing: what every reader checks before it opens.
+void RaiseUnlessRegularFile(const std::string& path);
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// A regular file opened for reading, with the numbers of ReadFileBytes.
+OpenFile OpenFileForReading(const std::string& path);
 
 std::vector<std::string> ReadLines(const std::string& path);
 
@@ -34,17 +48,38 @@ bool IsDirectory(const std::string& path);
 bool IsFile(const std::string& path);
 
 // Length in bytes; the file is created empty when it is missing (as opening for append does).
+// An existing file is only looked at, so a read-only one is read-only afterwards too.
 long long LengthCreatingFile(const std::string& path);
 
+// 75 for a path that is there but may not be written (read-only, a folder, a device).
+void RaiseUnlessWritable(const std::string& path);
+
+// What opening for append checks before anything is written: RaiseUnlessWritable,
+// and a missing file is created empty.
+void PrepareForAppend(const std::string& path);
+
+// Every write below goes through TempFileFor(path) and is renamed over path once it
+// is whole, keeping path's permissions: a full disk, a kill or a crash leaves the old
+// file or the new one, never a part. A path that may not be written raises 75 and
+// stays as it was; a full disk raises 61.
+std::string TempFileFor(const std::string& path);
+
+// A temporary file that an earlier run left behind when it was killed.
+void RemoveLeftoverTempFile(const std::string& path);
+
 // Appends whole lines, each ended by CR LF. A file whose last line lacks its line end
-// gets one first, so nothing joins it. A failed write leaves the file as it was.
+// gets one first, so nothing joins it.
 void AppendLines(const std::string& path, const std::vector<std::string>& lines);
 
-// Writes the lines (CR LF) to a new file beside path and renames it over path,
-// so a failed write never leaves a half-written file.
+// The file holds exactly these lines (CR LF) afterwards.
 void ReplaceWithLines(const std::string& path, const std::vector<std::string>& lines);
 
+// to becomes a copy of from.
 void CopyFileReplacing(const std::string& from, const std::string& to);
+
+// Appends in place, for the trace log: copying a growing log for every line would cost
+// more than a lost last line is worth. A failed write takes its partial lines back.
+void AppendLinesInPlace(const std::string& path, const std::vector<std::string>& lines);
 
 // Deletes a file; 53 when it is missing.
 void DeleteFileOrRaise(const std::string& path);

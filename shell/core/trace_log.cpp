@@ -22,7 +22,7 @@ void WriteToLog(const std::string& logPath, bool traceOn, const std::string& mes
   if (!traceOn) return;
   if (LengthCreatingFile(logPath) > kTraceLogLimit) DeleteFileOrRaise(logPath);
   const bool bare = message.compare(0, 5, "=====") == 0;
-  AppendLines(logPath, {bare ? message : timeOfDay + " - " + message});
+  AppendLinesInPlace(logPath, {bare ? message : timeOfDay + " - " + message});
 }
 
 void ResetTraceLog(const std::string& logPath) {
@@ -32,7 +32,7 @@ void ResetTraceLog(const std::string& logPath) {
 
 void WriteTraceEnded(const std::string& logPath, const std::string& endedLine) {
   ResetTraceLog(logPath);
-  AppendLines(logPath, {TraceSeparator(), endedLine, TraceSeparator()});
+  AppendLinesInPlace(logPath, {TraceSeparator(), endedLine, TraceSeparator()});
 }
 
 }  // namespace orvelle

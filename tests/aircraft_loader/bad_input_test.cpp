@@ -9,6 +9,7 @@
 #include "aircraft_scan.h"
 #include "aircraft_text_file.h"
 #include "app_error.h"
+#include "file_line_reader.h"
 #include "temp_folder_test.h"
 #include "text_file.h"
 
@@ -49,6 +50,7 @@ using AircraftBadInputTest = TempFolderTest;
 
 TEST_F(AircraftBadInputTest, AircraftCfgGivesEntriesOrTheCfgFileErrorAndTheScanGoesOn) {
   const std::string tenMegabytes(10'000'000, 'x');
+  const std::string longestTitle = "title=" + std::string(kLongestLineRead - 6, 't');
   const std::string overflow = "Error  6 Overflow\rGet Aircraft Data in\r{cfg}";
   const struct {
     const char* name;
@@ -67,8 +69,14 @@ TEST_F(AircraftBadInputTest, AircraftCfgGivesEntriesOrTheCfgFileErrorAndTheScanG
        {"Alpha 250", "Bravo 300", "Bravo Two 300"}, "", ""},
       {"NUL bytes: kept in a title, the end of a speed", CfgPlace::File,
        "[fltsim.0]\r\ntitle=Br\0avo\r\ncruise_speed=3\0" "00\r\n"s, {"Alpha 250", "Br\0avo 3"s}, "", ""},
+      // Never held whole: a line beyond the longest one read is an error of the file.
       {"a single 10 MB title line", CfgPlace::File, "[fltsim.0]\r\ntitle=" + tenMegabytes + "\r\ncruise_speed=300\r\n",
-       {"Alpha 250", tenMegabytes + " 300"}, "", ""},
+       {"Alpha 250"}, "Error  14 Out of string space\rGet Aircraft Data in\r{cfg}", ""},
+      {"a title of the longest line read", CfgPlace::File,
+       "[fltsim.0]\r\n" + longestTitle + "\r\ncruise_speed=300\r\n", {"Alpha 250", longestTitle.substr(6) + " 300"}, "",
+       ""},
+      {"10 MB of lines after the speed line are not read", CfgPlace::File,
+       "[fltsim.0]\r\ntitle=Bravo\r\ncruise_speed=300\r\n" + tenMegabytes, {"Alpha 250", "Bravo 300"}, "", ""},
       {"binary garbage has no speed line", CfgPlace::File, ByteValues(4), {"Alpha 250"}, "", ""},
       {"a UTF-8 byte-order mark before the header", CfgPlace::File,
        "\xEF\xBB\xBF[fltsim.0]\r\ntitle=Bravo\r\ncruise_speed=300\r\n", {"Alpha 250", "Bravo 300"}, "", ""},

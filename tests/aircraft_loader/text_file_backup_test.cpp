@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app_error.h"
 #include "temp_folder_test.h"
 
 namespace orvelle {
@@ -53,13 +54,47 @@ TEST_F(TextFileBackupTest, KeepsTwoGenerations) {
   }
 }
 
-TEST_F(TextFileBackupTest, BackupThatCannotBeWrittenIsPassedOver) {
-  // A folder where B1 belongs: opening and copying fail with 75, which DoBackup passes over.
-  const std::string path = Write("aircraft_mine.txt", "AC#1,250,\"A\"\r\n");
-  MakeFolder("aircraft_mine.txt.Backup1");
-  std::string errMsg;
-  EXPECT_NO_THROW(DoBackup(path, errMsg));
-  EXPECT_EQ(Read(path), "AC#1,250,\"A\"\r\n");
+TEST_F(TextFileBackupTest, ABackupThatCannotBeWrittenIsReportedAndTheGenerationsStayWhole) {
+  const std::string now = "AC#2,250,\"Now\"\r\n";
+  const std::string old = "AC#1,250,\"Old\"\r\n";
+  const struct {
+    const char* name;
+    const char* folderAt;  // a folder where a file of the backup belongs
+    Content b1;
+    const char* step;  // the step named by errMsg, after the text file's path
+  } cases[] = {
+      {"a folder where B1 belongs", ".Backup1", std::nullopt, ".Backup1"},
+      {"a folder where B2 belongs", ".Backup2", old, ".Backup1"},
+      {"a folder where B1's new copy is written", ".Backup1.new", std::nullopt, ""},
+      {"a folder where B2's new copy is written", ".Backup2.new", old, ".Backup1"},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = "case" + std::to_string(index++) + "/";
+    const std::string path = Write(folder + "aircraft_mine.txt", now);
+    MakeFolder(folder + "aircraft_mine.txt" + c.folderAt);
+    if (c.b1) Write(folder + "aircraft_mine.txt.Backup1", *c.b1);
+
+    std::string errMsg;
+    int number = 0;
+    try {
+      DoBackup(path, errMsg);
+    } catch (const AppError& error) {
+      number = error.number();
+    }
+    EXPECT_EQ(number, err::kPathFileAccessError);
+    EXPECT_EQ(errMsg, *c.step ? "Open " + path + c.step : std::string("File Copy Backup"));
+    EXPECT_EQ(Read(path), now);
+    if (c.b1) {
+      EXPECT_EQ(Read(BackupPath(path, 1)), *c.b1);
+    }
+    for (const std::string& backup : {BackupPath(path, 1), BackupPath(path, 2)}) {
+      if (!std::filesystem::is_directory(backup + ".new")) {
+        EXPECT_FALSE(Exists(backup + ".new")) << backup;
+      }
+    }
+  }
 }
 
 }  // namespace

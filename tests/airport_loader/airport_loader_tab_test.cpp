@@ -169,7 +169,7 @@ class AirportLoaderTabTest : public QObject {
     };
     const Case cases[] = {
         {"missing", std::nullopt, "Opening HolliskML.OCX", " 53 File not found", MessageIcon::Critical},
-        {"empty line", "France|||a|LFMN|LFMN\r\n\r\nSpain|||b|LEMD|LEMD\r\n", "Load Country Errors",
+        {"a line of blanks", "France|||a|LFMN|LFMN\r\n   \r\nSpain|||b|LEMD|LEMD\r\n", "Load Country Errors",
          "Loop through OCX\rError9 Subscript out of range\r", MessageIcon::Exclamation},
         {"four bars", "France|||a|LFMN|LFMN\r\nSpain||b|LEMD|LEMD\r\n", "Load Country Errors",
          "Loop through OCX\rError9 Subscript out of range\r", MessageIcon::Exclamation},
@@ -185,6 +185,15 @@ class AirportLoaderTabTest : public QObject {
       QCOMPARE(run.LastMessage().text, expected);
       QCOMPARE(run.fake.system.exits, std::vector<int>{1});
     }
+  }
+
+  void aBlankMasterListLineIsPassedOver() {
+    const std::string masterList = "France|||a|LFMN|LFMN\r\n\r\nSpain|||b|LEMD|LEMD\r\n";
+    Page run(&masterList, false);
+    run.page->LoadCountry();
+    QCOMPARE(Items(run.page->Tab1List1), QStringList({"France", "Spain"}));
+    QVERIFY(run.fake.dialogs.shown.empty());
+    QVERIFY(run.fake.system.exits.empty());
   }
 
   void aMasterListSpoiltAfterStartUpEndsTheNextFill() {

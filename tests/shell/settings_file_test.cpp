@@ -18,6 +18,14 @@ TEST(ReadSettingsFile, AMissingFileIsCreatedEmptyAndCountsAsAbsent) {
   EXPECT_EQ(TempFolder::Read(dir.File("OrvelleE.ini")), "");
 }
 
+TEST(ReadSettingsFile, ATemporaryFileLeftByAKilledSaveIsRemoved) {
+  TempFolder dir;
+  const std::string path = dir.Write("OrvelleE.ini", "2\r\nC:\\TTools\\ttools.exe\r\n");
+  dir.Write("OrvelleE.ini.new", "2\r\nC:\\TT");
+  EXPECT_EQ(ReadSettingsFile(path).lines[kTToolsPathLine], "C:\\TTools\\ttools.exe");
+  EXPECT_FALSE(PathExists(dir.File("OrvelleE.ini.new")));
+}
+
 TEST(ReadSettingsFile, TenBytesOrLessCountAsAbsent) {
   TempFolder dir;
   EXPECT_TRUE(ReadSettingsFile(dir.Write("ten.ini", "2\r\nC:\\T.ex")).absent);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app_error.h"
+#include "error_number.h"
 #include "temp_folder.h"
 
 namespace orvelle {
@@ -64,6 +66,58 @@ TEST(ReplaceWithLines, AFailedWriteLeavesTheOldFile) {
   std::filesystem::create_directory(file + ".new");
   EXPECT_THROW(ReplaceWithLines(file, {"new"}), AppError);
   EXPECT_EQ(TempFolder::Read(file), "old\r\n");
+}
+
+// Every write goes through a temporary file renamed over the old one; on Windows the rename
+// must replace an existing file, and no write may leave its temporary file behind.
+TEST(WholeFileWrites, ReplaceTheOldFileKeepItsPermissionsAndLeaveNothingBeside) {
+  TempFolder dir;
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    std::function<void(const std::string& file, const std::string& other)> write;
+    std::string expected;
+  } cases[] = {
+      {"lines replace", [](const std::string& file, const std::string&) { ReplaceWithLines(file, {"new"}); },
+       "new\r\n"},
+      {"lines are appended", [](const std::string& file, const std::string&) { AppendLines(file, {"new"}); },
+       "old\r\nnew\r\n"},
+      {"a copy replaces", [](const std::string& file, const std::string& other) { CopyFileReplacing(other, file); },
+       "other\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = dir.Write("aircraft_mine.txt", "old\r\n");
+    const std::string other = dir.Write("other.txt", "other\r\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::perms before = fs::status(file).permissions();
+    c.write(file, other);
+    EXPECT_EQ(TempFolder::Read(file), c.expected);
+    EXPECT_EQ(fs::status(file).permissions(), before);
+    EXPECT_FALSE(PathExists(TempFileFor(file)));
+  }
+}
+
+TEST(WholeFileWrites, ALeftoverTemporaryFileIsWrittenOverAndAFolderThereFailsTheWrite) {
+  TempFolder dir;
+  const std::string file = dir.Write("a.txt", "old\r\n");
+  dir.Write("a.txt.new", "half of a killed write");
+  AppendLines(file, {"new"});
+  EXPECT_EQ(TempFolder::Read(file), "old\r\nnew\r\n");
+  EXPECT_FALSE(PathExists(TempFileFor(file)));
+
+  std::filesystem::create_directory(TempFileFor(file));
+  EXPECT_EQ(ErrorNumberOf([&] { AppendLines(file, {"more"}); }), err::kPathFileAccessError);
+  EXPECT_EQ(TempFolder::Read(file), "old\r\nnew\r\n");
+}
+
+TEST(WholeFileWrites, AFolderInThePlaceOfTheFileIsAnAccessErrorAndStays) {
+  TempFolder dir;
+  const std::string folder = dir.MakeFolder("aircraft_mine.txt");
+  EXPECT_EQ(ErrorNumberOf([&] { AppendLines(folder, {"x"}); }), err::kPathFileAccessError);
+  EXPECT_EQ(ErrorNumberOf([&] { PrepareForAppend(folder); }), err::kPathFileAccessError);
+  EXPECT_EQ(ErrorNumberOf([&] { ReplaceWithLines(folder, {"x"}); }), err::kPathFileAccessError);
+  EXPECT_TRUE(IsDirectory(folder));
 }
 
 TEST(ResolveNameIgnoringCase, FindsTheFileWhateverItsCase) {

@@ -1,0 +1,56 @@
+#include "file_line_reader.h"
+
+#include "app_error.h"
+#include "line_reader.h"
+
+namespace orvelle {
+
+FileLineReader::FileLineReader(const std::string& path, std::size_t chunkSize)
+    : file_(OpenFileForReading(path)), chunkSize_(chunkSize) {}
+
+bool FileLineReader::ReadMore() {
+  if (ended_) return false;
+  // What was passed over goes, so the file is never held whole.
+  held_.erase(0, at_);
+  at_ = 0;
+  const std::size_t had = held_.size();
+  held_.resize(had + chunkSize_);
+  const std::size_t got = std::fread(held_.data() + had, 1, chunkSize_, file_.get());
+  held_.resize(had + got);
+  if (got == 0) {
+    if (std::ferror(file_.get())) Raise(err::kPathFileAccessError);
+    ended_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool FileLineReader::AtEnd() {
+  if (!started_) {
+    started_ = true;
+    while (held_.size() < kByteOrderMark.size() && ReadMore()) {
+    }
+    if (std::string_view(held_).starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
+  }
+  return at_ == held_.size() && !ReadMore();
+}
+
+std::string_view FileLineReader::Next() {
+  std::size_t end = 0;
+  while ((end = held_.find_first_of("\r\n", at_)) == std::string::npos || end + 1 == held_.size()) {
+    // A line end may be still to come, or a CR at the edge may be half of CR LF.
+    if (held_.size() - at_ > kLongestLineRead) Raise(err::kOutOfStringSpace);
+    const std::size_t offset = end == std::string::npos ? std::string::npos : end - at_;
+    if (!ReadMore()) {
+      end = offset == std::string::npos ? std::string::npos : at_ + offset;
+      break;
+    }
+  }
+  if (end == std::string::npos) end = held_.size();
+  if (end - at_ > kLongestLineRead) Raise(err::kOutOfStringSpace);
+  const std::string_view line = std::string_view(held_).substr(at_, end - at_);
+  at_ = NextLineStart(held_, end);
+  return line;
+}
+
+}  // namespace orvelle

@@ -1,0 +1,39 @@
+#pragma once
+// The lines of a file read a piece at a time, for readers that stop early and must
+// not hold a whole file (an aircraft.cfg may be gigabytes, or never end). Same line
+// rule as LineReader: a line ends at CR, CR LF or a bare LF, and a UTF-8 byte-order
+// mark at the start is skipped.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "text_file.h"
+
+namespace orvelle {
+
+// The longest line kept; a longer one raises 14 Out of string space.
+inline constexpr std::size_t kLongestLineRead = 65536;
+
+class FileLineReader {
+ public:
+  // Opens a regular file for reading: 53, 76 or 75 as ReadFileBytes raises them.
+  explicit FileLineReader(const std::string& path, std::size_t chunkSize = 65536);
+
+  bool AtEnd();
+  // The next line without its line end, valid until the next call of AtEnd or Next;
+  // only when not AtEnd().
+  std::string_view Next();
+
+ private:
+  // Reads the next chunk behind what is held; false at the end of the file.
+  bool ReadMore();
+
+  OpenFile file_;
+  std::size_t chunkSize_;
+  std::string held_;
+  std::size_t at_ = 0;
+  bool ended_ = false;
+  bool started_ = false;
+};
+
+}  // namespace orvelle

@@ -1,0 +1,53 @@
+#include "file_line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "app_error.h"
+#include "error_number.h"
+#include "temp_folder_test.h"
+#include "text_file.h"
+
+namespace orvelle {
+namespace {
+
+using FileLineReaderTest = TempFolderTest;
+
+std::vector<std::string> ReadPieceByPiece(const std::string& path, std::size_t chunkSize) {
+  std::vector<std::string> lines;
+  for (FileLineReader reader(path, chunkSize); !reader.AtEnd();) lines.emplace_back(reader.Next());
+  return lines;
+}
+
+TEST_F(FileLineReaderTest, GivesTheLinesOfTheWholeFileWhereverThePiecesEnd) {
+  const std::string inputs[] = {
+      "a\r\nb\r\n", "a\rb\r", "a\nb", "\xEF\xBB\xBFtitle=x\r\n", "a\r\n\r\nb", "", "\xEF\xBB\xBF",
+      "\r\n\r\n", "\r\r\n\n", "line one\r\nline two\rline three\nlast", std::string(300, 'x') + "\r\n" + "y",
+  };
+  for (const std::string& bytes : inputs) {
+    const std::string path = Write("lines.txt", bytes);
+    for (const std::size_t chunk : {1, 2, 3, 5, 64, 65536}) {
+      EXPECT_EQ(ReadPieceByPiece(path, chunk), SplitLines(bytes)) << bytes << " in pieces of " << chunk;
+    }
+  }
+}
+
+TEST_F(FileLineReaderTest, ALineLongerThanTheLongestReadIsOutOfStringSpace) {
+  const std::string longest(kLongestLineRead, 'x');
+  EXPECT_EQ(ReadPieceByPiece(Write("longest.txt", longest + "\r\nnext"), 4096),
+            (std::vector<std::string>{longest, "next"}));
+  const std::string path = Write("longer.txt", "first\r\n" + longest + "x\r\n");
+  for (const std::size_t chunk : {1000, 65536}) {
+    FileLineReader reader(path, chunk);
+    EXPECT_EQ(reader.Next(), "first");
+    EXPECT_EQ(ErrorNumberOf([&] { reader.Next(); }), err::kOutOfStringSpace) << chunk;
+  }
+}
+
+TEST_F(FileLineReaderTest, OpensOnlyARegularFile) {
+  EXPECT_EQ(ErrorNumberOf([&] { FileLineReader reader(PathOf("missing.cfg")); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { FileLineReader reader(PathOf("gone/aircraft.cfg")); }), err::kPathNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { FileLineReader reader(MakeFolder("aircraft.cfg")); }), err::kPathFileAccessError);
+}
+
+}  // namespace
+}  // namespace orvelle
