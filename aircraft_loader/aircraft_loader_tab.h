@@ -16,15 +16,15 @@ class QRadioButton;
 
 namespace orvelle {
 
-class frmOrvelleEditor;
 class FolderListBox;
 class LinkLabel;
+class PageDoor;
 
 class AircraftLoaderTab : public QWidget {
   Q_OBJECT
 
  public:
-  explicit AircraftLoaderTab(frmOrvelleEditor& window);
+  explicit AircraftLoaderTab(PageDoor& door);
 
   // Empties both lists and resets their headings, tool tips and the add button.
   void ClearLists();
@@ -37,6 +37,14 @@ class AircraftLoaderTab : public QWidget {
   void ShowTextFile(const std::string& path);
   // With both the folder and the file known: the page loads and "Run TTools" follows the file's folder.
   void LoadChosenFiles();
+  // The text file must be chosen again: the label asks for it, the lists are empty, Edit and Run TTools off.
+  void AskForTextFileAgain();
+
+  // Hand-overs from the other pages, through the main window.
+  // Page 3 changed its folder: the text file is asked for again and the folder list follows (Part 5.1).
+  void FollowEditorFolder(const std::string& folder);
+  // A new set's aircraft file becomes the current file and the page lists it (Part 4.2).
+  void TakeSetAircraftFile(const std::string& path);
 
   // Handlers, named after their controls.
   void AvailableListClick();
@@ -99,7 +107,7 @@ class AircraftLoaderTab : public QWidget {
   void FillAvailable(const std::vector<std::string>& entries);
   void ResetToolTips();
 
-  frmOrvelleEditor& window_;
+  PageDoor& door_;
 };
 
 }  // namespace orvelle

@@ -21,13 +21,13 @@ namespace orvelle {
 
 class DragList;
 class LinkLabel;
-class frmOrvelleEditor;
+class PageDoor;
 
 class AirportLoaderTab : public QWidget {
   Q_OBJECT
 
  public:
-  explicit AirportLoaderTab(frmOrvelleEditor& window);
+  explicit AirportLoaderTab(PageDoor& door);
 
   // The splash window's progress bar, while start-up lists the countries.
   using LoadProgress = std::function<void(int value, int maximum, const std::string& label)>;
@@ -49,6 +49,12 @@ class AirportLoaderTab : public QWidget {
   void Tab1cmdBrowse_Click();
   void Tab1cmdCreateFile_Click();
   void Tab1cmdEdit_Click();
+
+  // Hand-overs from page 2, through the main window (Part 4.2).
+  // The new set's airport file is the one to fill: it is shown, Browse is off, the list is open.
+  void TakeSetAirportFile(const std::string& path);
+  // The set no longer waits for its airports: the page starts over with its own file choice.
+  void GiveBackFileChoice();
 
   QLabel* Label1 = nullptr;
   QLabel* Tab1lblAirportTextFileName = nullptr;
@@ -95,7 +101,7 @@ class AirportLoaderTab : public QWidget {
   void ShowExistingAirportCount();
   void AskForAirportFile();
 
-  frmOrvelleEditor& window_;
+  PageDoor& door_;
   MasterListFile masterList_;
 };
 

@@ -20,6 +20,7 @@
 #include "config_editor/config_editor_tab.h"
 #include "control_style.h"
 #include "about_box.h"
+#include "airport_loader/add_airport_help.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
 #include "link_label.h"
 #include "splash_window.h"
@@ -192,7 +193,7 @@ void frmOrvelleEditor::Load() {
     state_.strAirportTextFileName = platform::ToAnsi(arguments.join(' '));
     page1_->Tab1lblDragnDrop->setText("Drag and Drop Country, Province/Sate or City into the Airport List --->");
     page1_->LoadCountry([this](int value, int maximum, const std::string& label) {
-      if (splash_) splash_->ShowProgress(value, maximum, platform::FromAnsi(label));
+      ShowStartupProgress(value, maximum, label);
     });
     page2_->tab2txtFltPlan->setText("FlightPlans_");
     page2_->tab2txtFltPlan->setCursorPosition(static_cast<int>(page2_->tab2txtFltPlan->text().size()));
@@ -325,11 +326,35 @@ bool frmOrvelleEditor::ReturnToNewSetIfAddingAirports() {
   return true;
 }
 
-void frmOrvelleEditor::ReturnNewSetAircraftFile() {
-  page2_->tab2txtAircraft->setText(platform::FromAnsi(state_.FullAircraftName));
-  SelectPage(2);
-  page2_->tab2cmdCreateNewFP->setFocus();
+void frmOrvelleEditor::ShowStartupProgress(int value, int maximum, const std::string& label) {
+  if (splash_) splash_->ShowProgress(value, maximum, platform::FromAnsi(label));
 }
+
+void frmOrvelleEditor::ShowAddAirportHelpIfWanted() { orvelle::ShowAddAirportHelpIfWanted(this); }
+
+// --- The hand-overs between pages ---
+
+void frmOrvelleEditor::AircraftFolderChosen(const std::string& folder) { page3_->FollowAircraftFolder(folder); }
+
+void frmOrvelleEditor::EditorFolderChanged(const std::string& folder) { page0_->FollowEditorFolder(folder); }
+
+void frmOrvelleEditor::SendToAirportPageForNewSet() {
+  page1_->TakeSetAirportFile(state_.FullAirportName);
+  SelectPage(1);
+}
+
+void frmOrvelleEditor::HandBackNewSetAirportFile() { page2_->TakeBackAirportFile(state_.FullAirportName); }
+
+void frmOrvelleEditor::GiveBackAirportPage() { page1_->GiveBackFileChoice(); }
+
+void frmOrvelleEditor::SendToAircraftPageForNewSet() {
+  SelectPage(0);
+  MakeSetAircraftFileCurrent();
+}
+
+void frmOrvelleEditor::ReturnNewSetAircraftFile() { page2_->TakeBackAircraftFile(state_.FullAircraftName); }
+
+void frmOrvelleEditor::MakeSetAircraftFileCurrent() { page0_->TakeSetAircraftFile(state_.FullAircraftName); }
 
 void frmOrvelleEditor::MenuQuit() {
   if (!ReturnToNewSetIfAddingAirports()) QuitFromPage(CurrentPage());

@@ -1,9 +1,11 @@
 #pragma once
-// frmOrvelleEditor: the one main window, its four pages, start-up and shutdown.
+// frmOrvelleEditor: the one main window, its four pages, start-up and shutdown. It is the pages'
+// door: each page reaches the state, the services and the other pages only through PageDoor.
 #include <QMainWindow>
 #include <string>
 
 #include "app_error.h"
+#include "page_door.h"
 #include "platform.h"
 #include "window_state.h"
 
@@ -23,7 +25,7 @@ class frmSplash;
 // "Orvelle - Version 1.5.4"
 std::string MainWindowCaption();
 
-class frmOrvelleEditor : public QMainWindow {
+class frmOrvelleEditor : public QMainWindow, public PageDoor {
   Q_OBJECT
 
  public:
@@ -33,32 +35,38 @@ class frmOrvelleEditor : public QMainWindow {
   // Start-up: restores the previous run and shows the window.
   void Load();
 
-  WindowState& state() { return state_; }
-  platform::Platform& services() { return platform_; }
+  // The door's shared services (page_door.h).
+  WindowState& state() override { return state_; }
+  platform::Platform& services() override { return platform_; }
+  void WriteToLog() override;
+  void ReportError(const AppError& error, const std::string& title,
+                   platform::MessageIcon icon = platform::MessageIcon::Exclamation) override;
+  void QuitFromPage(int page) override;
+  void SelectPage(int page) override;
+  void ShowStartupProgress(int value, int maximum, const std::string& label) override;
+  void ShowAddAirportHelpIfWanted() override;
 
-  // Writes state().TraceMsg to the trace log when it is on.
-  void WriteToLog();
+  // The door's hand-overs between pages (page_door.h): each calls the page that reacts.
+  void AircraftFolderChosen(const std::string& folder) override;
+  void EditorFolderChanged(const std::string& folder) override;
+  void SendToAirportPageForNewSet() override;
+  void HandBackNewSetAirportFile() override;
+  // While a new set waits for its airports, page 1's and the menu's Quit go back to page 2.
+  bool ReturnToNewSetIfAddingAirports() override;
+  void GiveBackAirportPage() override;
+  void SendToAircraftPageForNewSet() override;
+  // Back from page 0 with a new set's aircraft file filled: page 2 takes over.
+  void ReturnNewSetAircraftFile() override;
+  void MakeSetAircraftFileCurrent() override;
+
   // Asks "Do you really want to exit?" and, on Yes, writes the settings file and ends the program.
   void SaveSettings();
-  // The program's error message: the error, a carriage return and the step under way (ErrMsg).
-  void ReportError(const AppError& error, const std::string& title,
-                   platform::MessageIcon icon = platform::MessageIcon::Exclamation);
-
-  // A Quit action: LastTab = page, then SaveSettings.
-  void QuitFromPage(int page);
-  // While a new set waits for its airports, page 1's and the menu's Quit go back to page 2.
-  bool ReturnToNewSetIfAddingAirports();
-
-  // Back from page 0 with a new set's aircraft file filled: page 2 takes over.
-  void ReturnNewSetAircraftFile();
 
   // Opens a page below the program folder (folder "" for the program folder itself).
   void OpenHelpPage(const std::string& folder, const std::string& file);
   // Brings the sibling program to the front, or starts it.
   void LaunchTarnwick();
 
-  // Selects a page and runs the page-change handling.
-  void SelectPage(int page);
   int CurrentPage() const;
 
   // Finds the installed simulator's aircraft folder and points pages 0 and 3 at it.

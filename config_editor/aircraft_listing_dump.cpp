@@ -7,7 +7,7 @@
 #include "aircraft_listing.h"
 #include "ansi_text.h"
 #include "config_editor_tab.h"
-#include "main_window.h"
+#include "page_door.h"
 #include "text_file.h"
 
 namespace orvelle {
@@ -37,24 +37,24 @@ void ConfigEditorTab::Tab3chkDumpListClick() {
 }
 
 void ConfigEditorTab::DumpListing() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   try {
     const std::string file = state.OrvelleEDir + kAircraftListFileName;
     state.ErrMsg = std::string("Opening ") + kAircraftListFileName;
     state.TraceMsg = "Dumping Aircraft Listing to " + file;
-    window_.WriteToLog();
+    door_.WriteToLog();
     // The title's date and time are those of the start of the dump.
-    const DateStamp now = DateStampNow(window_.services().system);
+    const DateStamp now = DateStampNow(door_.services().system);
     const std::string title = ListingTitleLine(now, SystemTimeText(now));
     std::vector<std::string> dumpLines;
     for (int i = 0; i < Tab3List7->count(); ++i) dumpLines.push_back(HeldBytes(Tab3List7->item(i)));
     ReplaceWithLines(file, ListingLines(dumpLines, title));
     state.TraceMsg = "Dump Completed";
-    window_.WriteToLog();
+    door_.WriteToLog();
 
     state.msg = "Current Aircraft listing has been saved to: \r\r" + file +
                 "\r\rDo you want to view the Aircraft Listing now?";
-    const Answer answer = window_.services().dialogs.ShowMessage(
+    const Answer answer = door_.services().dialogs.ShowMessage(
         platform::Question(state.msg, "Aircraft Text Listing", MessageIcon::Information));
     if (answer == Answer::Yes) {
       ShellString = file;
@@ -64,7 +64,7 @@ void ConfigEditorTab::DumpListing() {
     }
     state.ErrMsg.clear();
   } catch (const AppError& error) {
-    window_.ReportError(error, "DumpList Error");
+    door_.ReportError(error, "DumpList Error");
   }
 }
 

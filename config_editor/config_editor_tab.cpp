@@ -16,7 +16,6 @@
 #include <algorithm>
 
 #include "aircraft_folder_kind.h"
-#include "aircraft_loader/aircraft_loader_tab.h"
 #include "ansi_text.h"
 #include "control_style.h"
 #include "drive_text.h"
@@ -24,9 +23,8 @@
 #include "horizontal_extent_delegate.h"
 #include "installed_aircraft_scan.h"
 #include "link_label.h"
-#include "main_window.h"
+#include "page_door.h"
 #include "sorted_list_order.h"
-#include "splash_window.h"
 #include "text_file.h"
 
 namespace orvelle {
@@ -56,7 +54,7 @@ bool ProgressStepDue(int x, int count) { return x % std::max(1, count / 100) == 
 
 }  // namespace
 
-ConfigEditorTab::ConfigEditorTab(frmOrvelleEditor& window) : window_(window) {
+ConfigEditorTab::ConfigEditorTab(PageDoor& door) : door_(door) {
   BuildControls();
   BuildLayout();
 
@@ -65,7 +63,7 @@ ConfigEditorTab::ConfigEditorTab(frmOrvelleEditor& window) : window_(window) {
   connect(Tab3List3, &QListWidget::currentRowChanged, this, [this] { Tab3List3Click(); });
   connect(Tab3cmdedit, &QPushButton::clicked, this, [this] { Tab3cmdeditClick(); });
   connect(Tab3chkDumpList, &QCheckBox::toggled, this, [this] { Tab3chkDumpListClick(); });
-  connect(Tab3cmdEnd, &QPushButton::clicked, this, [this] { window_.QuitFromPage(3); });
+  connect(Tab3cmdEnd, &QPushButton::clicked, this, [this] { door_.QuitFromPage(3); });
 }
 
 void ConfigEditorTab::BuildControls() {
@@ -84,7 +82,7 @@ void ConfigEditorTab::BuildControls() {
   Tab3Drive1 = Named<QComboBox>("Tab3Drive1");
   Tab3Drive1->setAccessibleName("Drive");
   Tab3Drive1->setStyleSheet(kBlackAndGreen);
-  for (const std::string& drive : window_.services().system.Drives()) Tab3Drive1->addItem(FromAnsi(drive));
+  for (const std::string& drive : door_.services().system.Drives()) Tab3Drive1->addItem(FromAnsi(drive));
   Tab3Label2 = Named<QLabel>("Tab3Label2");
   Tab3Dir1 = new FolderListBox;
   Tab3Dir1->setObjectName("Tab3Dir1");
@@ -205,6 +203,11 @@ void ConfigEditorTab::SetDriveOfPath(const std::string& path) {
 
 void ConfigEditorTab::SetAircraftFolder(const std::string& folder) { Tab3Dir1->setPath(folder); }
 
+void ConfigEditorTab::FollowAircraftFolder(const std::string& folder) {
+  SetAircraftFolder(folder);
+  SelectFirstAircraft();
+}
+
 void ConfigEditorTab::Tab3Drive1Change() { MoveToDrive(true); }
 
 // The folder list goes to the drive's current folder: where it stands when that is on the
@@ -216,7 +219,7 @@ void ConfigEditorTab::MoveToDrive(bool userChoice) {
     Tab3Dir1->setPath(DriveRoot(ToAnsi(Tab3Drive1->currentText())));
   } catch (const AppError&) {
     if (!userChoice) return;
-    window_.services().dialogs.ShowMessage(
+    door_.services().dialogs.ShowMessage(
         platform::Notice(ErrorLine(AppError(err::kDiskNotReady, ErrorDescription(err::kDiskNotReady))),
                          "Directory Select Error", MessageIcon::Exclamation));
     const int shown = DriveIndexOf(Tab3Dir1->path());
@@ -231,18 +234,8 @@ void ConfigEditorTab::ShowPlaceholder() {
   Tab3cmdedit->setEnabled(false);
 }
 
-// Page 0 shares the folder: a new one asks there for the aircraft text file again.
-void ConfigEditorTab::ResetAircraftLoader() {
-  AircraftLoaderTab& page0 = window_.page0();
-  page0.lblAircraftTextFile->setText("Please select an Aircraft Text File");
-  SetHighlighted(page0.lblAircraftTextFile, true);
-  page0.ClearLists();
-  page0.cmdTtools->setEnabled(false);
-  page0.cmdEdit->setEnabled(false);
-}
-
 void ConfigEditorTab::Tab3Dir1Change() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   const std::string folder = Tab3Dir1->path();
   const AircraftFolderKind kind = KindOfFolder(folder);
   if (kind == AircraftFolderKind::None) {
@@ -250,19 +243,18 @@ void ConfigEditorTab::Tab3Dir1Change() {
     return;
   }
   try {
-    ResetAircraftLoader();
     state.FSX = kind == AircraftFolderKind::Airplanes;
     state.FSX_R = kind == AircraftFolderKind::Rotorcraft;
-    window_.page0().Dir1->setPath(folder);
-    window_.page0().Tab0List3->clear();
+    // Page 0 shares the folder: a new one asks there for the aircraft text file again.
+    door_.EditorFolderChanged(folder);
     state.TraceMsg = "Editor Path is " + folder;
-    window_.WriteToLog();
+    door_.WriteToLog();
     Tab3Label2->setText(QString::fromStdString("Total Aircraft: " + std::to_string(TotalAircraftCount(folder))));
     Tab3LoadList();
     // The kind's folder is the chosen folder itself, however often its name occurs in the path.
     state.AirCraftDir = folder;
   } catch (const AppError& error) {
-    window_.services().dialogs.ShowMessage(
+    door_.services().dialogs.ShowMessage(
         platform::Notice(ErrorLine(error), "Directory Select Error", MessageIcon::Exclamation));
   }
 }
@@ -270,7 +262,7 @@ void ConfigEditorTab::Tab3Dir1Change() {
 // --- The scan ---
 
 void ConfigEditorTab::Tab3LoadList() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   const std::string folder = Tab3Dir1->path();
   if (!IsAircraftFolder(folder)) return;
   for (QListWidget* list : {Tab3List3, Tab3List4, Tab3List5, Tab3List6, Tab3List7}) list->clear();
@@ -278,26 +270,24 @@ void ConfigEditorTab::Tab3LoadList() {
 
   InstalledAircraftCallbacks callbacks;
   callbacks.progress = [this](int x, int count) {
-    if (window_.splash() && ProgressStepDue(x, count)) {
-      window_.splash()->ShowProgress(x, count, x == 0 ? QString("Loading....") : QString());
-    }
+    if (ProgressStepDue(x, count)) door_.ShowStartupProgress(x, count, x == 0 ? "Loading...." : "");
   };
   callbacks.cfgFileError = [this](const AppError& error, const std::string&) {
-    window_.ReportError(error, "Cfg File Error");
+    door_.ReportError(error, "Cfg File Error");
   };
   callbacks.aircraftRead = [this, &state](const std::string& aircraftName) {
     state.TraceMsg = "Adding Aircraft " + aircraftName;
-    window_.WriteToLog();
+    door_.WriteToLog();
   };
   std::vector<InstalledVariation> found;
   bool completed = false;
   try {
     state.TraceMsg = "Editor Path = " + folder;
-    window_.WriteToLog();
+    door_.WriteToLog();
     ScanInstalledAircraft(folder, found, state.ErrMsg, callbacks);
     completed = true;
   } catch (const AppError& error) {
-    window_.ReportError(error, "Tab3LoadList Error");
+    door_.ReportError(error, "Tab3LoadList Error");
   }
   // What was found before an error stays listed.
   FillLists(found);
@@ -336,14 +326,14 @@ void ConfigEditorTab::FillLists(const std::vector<InstalledVariation>& found) {
 }
 
 void ConfigEditorTab::AddHScroll(QListWidget* list) {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   state.ErrMsg = "Generating Horizontal Scroll Bar";
   QString longest;
   for (int i = 0; i < list->count(); ++i) {
     const QString entry = list->item(i)->text();
     if (entry.size() > longest.size()) longest = entry;
   }
-  extent_->setExtent(QFontMetrics(window_.font()).horizontalAdvance(" " + longest));
+  extent_->setExtent(QFontMetrics(window()->font()).horizontalAdvance(" " + longest));
   state.ErrMsg.clear();
 }
 

@@ -17,17 +17,17 @@ class QRadioButton;
 
 namespace orvelle {
 
-class frmOrvelleEditor;
 class FolderListBox;
 class HorizontalExtentDelegate;
 class LinkLabel;
+class PageDoor;
 struct InstalledVariation;
 
 class ConfigEditorTab : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ConfigEditorTab(frmOrvelleEditor& window);
+  explicit ConfigEditorTab(PageDoor& door);
 
   // Sets the drive list to a drive as the list shows it ("c: [SYSTEM]"); error 68 when it is not there.
   void SetDrive(const std::string& drive);
@@ -39,6 +39,9 @@ class ConfigEditorTab : public QWidget {
 
   // Makes the first aircraft of the list the current one, when there is one.
   void SelectFirstAircraft();
+  // Page 0 chose an aircraft folder, through the main window (Part 2.4): the page lists it and
+  // selects its first aircraft; error 76 when there is no such folder.
+  void FollowAircraftFolder(const std::string& folder);
 
   // Handlers, named after their controls.
   void Tab3Drive1Change();
@@ -85,7 +88,6 @@ class ConfigEditorTab : public QWidget {
   void MoveToDrive(bool userChoice);
   int DriveIndexOf(const std::string& path) const;
   void ShowPlaceholder();
-  void ResetAircraftLoader();
   void FillLists(const std::vector<InstalledVariation>& found);
   void AddHScroll(QListWidget* list);
   void HighlightAircraftFolder();
@@ -94,7 +96,7 @@ class ConfigEditorTab : public QWidget {
   // Starts Notepad without waiting for it; 53 File not found when it cannot be started.
   void StartNotepad(const std::string& file);
 
-  frmOrvelleEditor& window_;
+  PageDoor& door_;
   HorizontalExtentDelegate* extent_ = nullptr;
 };
 

@@ -4,8 +4,8 @@
 #include <QRadioButton>
 
 #include "config_editor_tab.h"
-#include "main_window.h"
 #include "outside_programs.h"
+#include "page_door.h"
 #include "panel_files.h"
 #include "text_file.h"
 
@@ -31,31 +31,31 @@ MessageBoxSpec AliasQuestion(std::string text, std::string title) {
 }  // namespace
 
 void ConfigEditorTab::StartNotepad(const std::string& file) {
-  window_.state().ErrMsg = "Shell Notepad";
+  door_.state().ErrMsg = "Shell Notepad";
   const std::string commandLine = kNotepad + file;
-  if (!window_.services().processes.StartDetached(SplitCommandLine(commandLine), platform::WindowStyle::NormalFocus)) {
+  if (!door_.services().processes.StartDetached(SplitCommandLine(commandLine), platform::WindowStyle::NormalFocus)) {
     Raise(err::kFileNotFound);
   }
 }
 
 void ConfigEditorTab::Tab3cmdeditClick() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   try {
     AIFlag = false;
     const std::string cfgPath = HeldBytes(Tab3List4->currentItem());
     if (Tab3optAircraft->isChecked()) {
       ShellString = cfgPath;
       state.TraceMsg = "Edit Aircraft.cfg file Notepad " + ShellString;
-      window_.WriteToLog();
+      door_.WriteToLog();
       StartNotepad(ShellString);
     } else {
       // The variation's folder: its aircraft.cfg path without the file name.
       const std::string variationFolder = cfgPath.substr(0, cfgPath.size() - 12);
       ShellString = PanelCfgPath(variationFolder, HeldBytes(Tab3List6->currentItem()));
       state.TraceMsg = "Edit Panel.cfg file " + ShellString;
-      window_.WriteToLog();
+      door_.WriteToLog();
       if (!PathExists(ShellString)) {
-        window_.services().dialogs.ShowMessage(
+        door_.services().dialogs.ShowMessage(
             platform::Notice("This is an AI Aircraft and has no Panel!", "Config Editor", MessageIcon::Information));
         AIFlag = true;
       } else {
@@ -66,19 +66,19 @@ void ConfigEditorTab::Tab3cmdeditClick() {
     }
   } catch (const AppError& error) {
     // Notepad that cannot be started, or a trace log that cannot be written: the page stays as it is.
-    window_.ReportError(error, "Config Editor");
+    door_.ReportError(error, "Config Editor");
     return;
   }
   if (AIFlag) return;
   state.msg = "Have you made changes to " + ShellString + " file?";
-  if (window_.services().dialogs.ShowMessage(platform::Question(state.msg, "Edit Function")) == Answer::Yes) {
-    window_.repaint();
+  if (door_.services().dialogs.ShowMessage(platform::Question(state.msg, "Edit Function")) == Answer::Yes) {
+    window()->repaint();
     Tab3LoadList();
   }
 }
 
 void ConfigEditorTab::CheckPanelAlias() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   intOK = kYes;
   try {
     state.ErrMsg = "Setting Panel Shell String";
@@ -87,15 +87,15 @@ void ConfigEditorTab::CheckPanelAlias() {
     const std::optional<std::string> alias = FindPanelAlias(ShellString, state.ErrMsg);
     if (!alias) return;
     state.msg = "This Panel is Aiased to " + *alias + "\r\rDo you want to edit the aliased Panel?\r";
-    if (window_.services().dialogs.ShowMessage(AliasQuestion(state.msg, "Aliased Panel")) == Answer::Yes) {
+    if (door_.services().dialogs.ShowMessage(AliasQuestion(state.msg, "Aliased Panel")) == Answer::Yes) {
       ShellString = AliasedPanelPath(aircraftFolder, *alias);
       return;
     }
     state.msg = "Do you want to edit this non-aliased Panel?\r\r" + tail;
-    intOK = window_.services().dialogs.ShowMessage(AliasQuestion(state.msg, "Original Panel")) == Answer::Yes ? kYes
+    intOK = door_.services().dialogs.ShowMessage(AliasQuestion(state.msg, "Original Panel")) == Answer::Yes ? kYes
                                                                                                                 : kNo;
   } catch (const AppError& error) {
-    window_.ReportError(error, "Check for Aliased Panel");
+    door_.ReportError(error, "Check for Aliased Panel");
   }
 }
 

@@ -12,15 +12,11 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "aircraft_loader/aircraft_loader_tab.h"
-#include "airport_loader/add_airport_help.h"
-#include "airport_loader/airport_loader_tab.h"
-#include "airport_loader/drag_list.h"
 #include "ansi_text.h"
 #include "control_style.h"
 #include "file_probes.h"
 #include "link_label.h"
-#include "main_window.h"
+#include "page_door.h"
 #include "set_files.h"
 #include "settings_file.h"
 #include "text_file.h"
@@ -85,7 +81,7 @@ QLineEdit* PathBox(const char* objectName, const char* accessibleName) {
 
 }  // namespace
 
-FlightPlanSetTab::FlightPlanSetTab(frmOrvelleEditor& window) : window_(window) {
+FlightPlanSetTab::FlightPlanSetTab(PageDoor& door) : door_(door) {
   BuildControls();
   BuildLayout();
   ConnectHandlers();
@@ -229,21 +225,21 @@ void FlightPlanSetTab::HighlightStep(QGroupBox* frame) {
 }
 
 SetFilePaths FlightPlanSetTab::SetPaths() const {
-  const WindowState& state = window_.state();
+  const WindowState& state = door_.state();
   return {FullFltPlanName, state.FullAirportName, state.FullAircraftName};
 }
 
 void FlightPlanSetTab::Log(const std::string& line) {
-  window_.state().TraceMsg = line;
-  window_.WriteToLog();
+  door_.state().TraceMsg = line;
+  door_.WriteToLog();
 }
 
 void FlightPlanSetTab::tab2cmdFindTTools_Click() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   platform::OpenFileSpec dialog;
   dialog.filter = "Traffic Tools (TTools) (*.exe)|TTools*.exe|";
   dialog.filterIndex = 1;
-  const std::string path = window_.services().dialogs.OpenFile(dialog);
+  const std::string path = door_.services().dialogs.OpenFile(dialog);
   if (path.empty()) return;
   try {
     tab2txtTToolsDir->setText(FromAnsi(ShortenedPath(path, 50)));
@@ -251,7 +247,7 @@ void FlightPlanSetTab::tab2cmdFindTTools_Click() {
     Log("TTools Path = " + path);
     std::string tTools;  // not DestPath: that is page 0's TTools
     if (!CheckFileExists(state.strTToolsPath, tTools)) {
-      window_.services().dialogs.ShowMessage(
+      door_.services().dialogs.ShowMessage(
           platform::Notice("Please select your TTools directory!", "", MessageIcon::None));
       tab2txtTToolsDir->clear();
       tab2txtTToolsDir->setFocus();
@@ -275,11 +271,11 @@ void FlightPlanSetTab::ResetSetName() {
 }
 
 void FlightPlanSetTab::tab2Command2_Click() {
-  WindowState& state = window_.state();
-  platform::Dialogs& dialogs = window_.services().dialogs;
+  WindowState& state = door_.state();
+  platform::Dialogs& dialogs = door_.services().dialogs;
   const SetNameCheck check = CheckSetName(ToAnsi(tab2txtFltPlan->text()), state.DefaultName, state.strTToolsDir);
   if (check.verdict == SetNameVerdict::UnchangedOrShort) {
-    window_.services().system.Beep();
+    door_.services().system.Beep();
     ResetSetName();
     return;
   }
@@ -321,7 +317,7 @@ void FlightPlanSetTab::MoveToAirportStep(const std::string& suffix) {
   try {
     Log("FlightPlan File = " + FullFltPlanName);
   } catch (const AppError& error) {
-    window_.ReportError(error, "Trace Log Error");
+    door_.ReportError(error, "Trace Log Error");
   }
 }
 
@@ -329,17 +325,17 @@ std::string FlightPlanSetTab::ChooseFileToCopy(const char* filter, const char* r
   platform::OpenFileSpec dialog;
   dialog.filter = filter;
   dialog.filterIndex = 1;
-  platform::Dialogs& dialogs = window_.services().dialogs;
+  platform::Dialogs& dialogs = door_.services().dialogs;
   const std::string chosen = dialogs.OpenFile(dialog);
   if (chosen.empty()) {
-    window_.state().msg = refusal;
+    door_.state().msg = refusal;
     dialogs.ShowMessage(platform::Notice(refusal, "FlightSim Directory Error", MessageIcon::Exclamation));
   }
   return chosen;
 }
 
 void FlightPlanSetTab::tab2cmdAirport_Click() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   try {
     std::string chosen;
     if (tab2optCopyFile->isChecked()) {
@@ -349,15 +345,10 @@ void FlightPlanSetTab::tab2cmdAirport_Click() {
     } else {
       // "Create New", also when no option was chosen: page 1 fills the new file and hands back.
       state.AddAirportsFlag = true;
-      AirportLoaderTab& page1 = window_.page1();
-      SetNormalLook(page1.Tab1lblAirportTextFileName);
-      page1.Tab1lblAirportTextFileName->setText(FromAnsi(ShortenedPath(state.FullAirportName, 60)));
-      page1.Tab1cmdBrowse->setEnabled(false);
       state.strAirportTextFileName = state.FullAirportName;
-      page1.Tab1List1->setEnabled(true);
-      window_.SelectPage(1);
+      door_.SendToAirportPageForNewSet();
       Log("Airport Text File = " + state.FullAirportName);
-      ShowAddAirportHelpIfWanted(&window_);
+      door_.ShowAddAirportHelpIfWanted();
     }
     tab2optCreateNewAircraft->setToolTip(" Create an empty Aircraft File and add Aircraft to it later ");
     tab2txtAirport->setText(FromAnsi(chosen));
@@ -375,18 +366,8 @@ void FlightPlanSetTab::tab2cmdAirport_Click() {
   }
 }
 
-void FlightPlanSetTab::MakeSetAircraftFileCurrent() {
-  const std::string& path = window_.state().FullAircraftName;
-  AircraftLoaderTab& page0 = window_.page0();
-  page0.ShowTextFile(path);
-  page0.AircraftFileName = path;
-  // The lists of the file before must not stand beside the new file's name.
-  page0.ClearLists();
-  page0.LoadChosenFiles();
-}
-
 void FlightPlanSetTab::tab2cmdAircraft_Click() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   try {
     if (tab2optCopyExistingAircraft->isChecked()) {
       const std::string chosen =
@@ -399,8 +380,7 @@ void FlightPlanSetTab::tab2cmdAircraft_Click() {
       state.AddAircraftFlag = true;
       Log("Creating  " + state.FullAircraftName);
       PrepareForAppend(state.FullAircraftName);  // opened for appending: created when missing, a read-only one fails
-      window_.SelectPage(0);
-      MakeSetAircraftFileCurrent();
+      door_.SendToAircraftPageForNewSet();
     }
     MoveToCreateStep();
   } catch (const AppError&) {
@@ -418,7 +398,7 @@ void FlightPlanSetTab::MoveToCreateStep() {
 }
 
 void FlightPlanSetTab::tab2cmdCreateNewFP_Click() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   const SetFileChoice choice{tab2optCopyFile->isChecked(), ToAnsi(tab2txtAirport->text()),
                              tab2optCopyExistingAircraft->isChecked(), ToAnsi(tab2txtAircraft->text())};
   try {
@@ -426,12 +406,12 @@ void FlightPlanSetTab::tab2cmdCreateNewFP_Click() {
                    [this](const std::string& line) { Log(line); });
   } catch (const AppError& error) {
     // The page stays at this step: the user removes the cause and presses the button again.
-    window_.ReportError(error, "Create File Set");
+    door_.ReportError(error, "Create File Set");
     return;
   }
   state.msg = "FlightPlan file set " + FullFltPlanName + " created successfully!";
-  MakeSetAircraftFileCurrent();
-  window_.services().dialogs.ShowMessage(platform::Notice(state.msg, "Create Files", MessageIcon::Information));
+  door_.MakeSetAircraftFileCurrent();
+  door_.services().dialogs.ShowMessage(platform::Notice(state.msg, "Create Files", MessageIcon::Information));
   FPSetCreated = true;
   state.AddAirportsFlag = false;
   tab2cmdCancel_Click();
@@ -441,23 +421,20 @@ void FlightPlanSetTab::tab2cmdCreateNewFP_Click() {
 }
 
 void FlightPlanSetTab::GiveBackAirportPage() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   // The set's airport file is no longer page 1's to write, whether it was created or deleted.
   if (state.strAirportTextFileName == state.FullAirportName) state.strAirportTextFileName.clear();
-  AirportLoaderTab& page1 = window_.page1();
-  if (page1.Tab1cmdBrowse->isEnabled()) return;
-  page1.Tab1cmdReset_Click();
-  page1.Tab1cmdBrowse->setEnabled(true);
+  door_.GiveBackAirportPage();
 }
 
 void FlightPlanSetTab::tab2cmdCancel_Click() {
-  WindowState& state = window_.state();
+  WindowState& state = door_.state();
   if (!FPSetCreated) {
     try {
       DeleteAbandonedSetFiles(SetPaths(), kept_, state.AirportFileCreated && state.AddAirportsFlag,
                               state.AircraftFileCreated && state.AddAircraftFlag, state.ErrMsg);
     } catch (const AppError& error) {
-      window_.ReportError(error, "Clear Error");
+      door_.ReportError(error, "Clear Error");
     }
   }
   GiveBackAirportPage();
@@ -489,7 +466,15 @@ void FlightPlanSetTab::tab2cmdCancel_Click() {
 
 void FlightPlanSetTab::tab2cmdQuit_Click() {
   if (tab2cmdQuit->text() == kAllDone) tab2cmdCancel_Click();
-  window_.QuitFromPage(2);
+  door_.QuitFromPage(2);
+}
+
+void FlightPlanSetTab::TakeBackAirportFile(const std::string& path) { tab2txtAirport->setText(FromAnsi(path)); }
+
+void FlightPlanSetTab::TakeBackAircraftFile(const std::string& path) {
+  tab2txtAircraft->setText(FromAnsi(path));
+  door_.SelectPage(PageDoor::kFlightPlanSetPage);
+  tab2cmdCreateNewFP->setFocus();
 }
 
 }  // namespace orvelle

@@ -13,18 +13,24 @@ class QRadioButton;
 
 namespace orvelle {
 
-class frmOrvelleEditor;
 class LinkLabel;
+class PageDoor;
 
 class FlightPlanSetTab : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FlightPlanSetTab(frmOrvelleEditor& window);
+  explicit FlightPlanSetTab(PageDoor& door);
 
   // Start-up with a saved TTools path: the TTools step is done, the set-name step is next.
   void ShowSavedTToolsPath(const std::string& path);
   void UnlockSetName();
+
+  // Hand-backs from pages 1 and 0, through the main window (Parts 3.3, 2.2).
+  // Page 1 has filled the new set's airport file: the airport step shows it.
+  void TakeBackAirportFile(const std::string& path);
+  // Page 0 has filled the new set's aircraft file: the aircraft step shows it and the page takes over.
+  void TakeBackAircraftFile(const std::string& path);
 
   LinkLabel* Tab2lblHelp = nullptr;
   QGroupBox* tab2TToolsDir = nullptr;
@@ -36,7 +42,7 @@ class FlightPlanSetTab : public QWidget {
   QGroupBox* tab2Frame2 = nullptr;
   QRadioButton* tab2optCreatefile = nullptr;
   QRadioButton* tab2optCopyFile = nullptr;
-  QLineEdit* tab2txtAirport = nullptr;  // page 1 writes the new set's airport file here when it hands back
+  QLineEdit* tab2txtAirport = nullptr;  // the new set's airport file, when page 1 hands it back
   QPushButton* tab2cmdAirport = nullptr;
   QGroupBox* tab2Frame3 = nullptr;
   QRadioButton* tab2optCreateNewAircraft = nullptr;
@@ -71,8 +77,6 @@ class FlightPlanSetTab : public QWidget {
   std::string ChooseFileToCopy(const char* filter, const char* refusal);
   void MoveToAirportStep(const std::string& suffix);
   void MoveToCreateStep();
-  // The set's aircraft file becomes page 0's current aircraft text file, and page 0 lists it.
-  void MakeSetAircraftFileCurrent();
   // Page 1 no longer waits for this set's airports: it gets its own file choice back.
   void GiveBackAirportPage();
   // Only the frame of the step to do next carries the bold red caption.
@@ -80,7 +84,7 @@ class FlightPlanSetTab : public QWidget {
   SetFilePaths SetPaths() const;
   void Log(const std::string& line);
 
-  frmOrvelleEditor& window_;
+  PageDoor& door_;
   KeptSetFiles kept_;
 };
 

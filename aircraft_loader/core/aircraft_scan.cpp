@@ -50,22 +50,27 @@ CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, con
 
 }  // namespace
 
-std::vector<std::string> ScanAircraftFolder(const std::string& aircraftFolder, std::string& errMsg,
-                                            const ScanCallbacks& callbacks) {
+void ScanAircraftCfgFiles(const std::string& aircraftFolder, std::string& errMsg, const ScanCallbacks& callbacks,
+                          const CfgFileRead& read) {
   errMsg = "Loop through Aircraft Directories";
   const std::vector<std::string> subFolders = SubFolderNames(aircraftFolder);
   const int count = static_cast<int>(subFolders.size());
-  std::vector<std::string> entries;
   for (int k = 0; k < count; ++k) {
-    const std::string subFolder = JoinPath(aircraftFolder, subFolders[static_cast<std::size_t>(k)]);
-    const CfgFileData data = ReadSubFolder(subFolder, errMsg, callbacks);
-    if (data.HaveData && !data.Speed.empty()) {
-      for (const std::string& title : data.Titles) {
-        if (!title.empty()) entries.push_back(title + " " + data.Speed);
-      }
-    }
+    const std::string& name = subFolders[static_cast<std::size_t>(k)];
+    read(name, ReadSubFolder(JoinPath(aircraftFolder, name), errMsg, callbacks));
     if (callbacks.progress) callbacks.progress(k, count);
   }
+}
+
+std::vector<std::string> ScanAircraftFolder(const std::string& aircraftFolder, std::string& errMsg,
+                                            const ScanCallbacks& callbacks) {
+  std::vector<std::string> entries;
+  ScanAircraftCfgFiles(aircraftFolder, errMsg, callbacks, [&](const std::string&, const CfgFileData& data) {
+    if (!data.HaveData || data.Speed.empty()) return;
+    for (const std::string& title : data.Titles) {
+      if (!title.empty()) entries.push_back(title + " " + data.Speed);
+    }
+  });
   SortAsListed(entries);
   return entries;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app_error.h"
+#include "cfg_file.h"
 
 namespace orvelle {
 
@@ -21,5 +22,11 @@ struct ScanCallbacks {
 // and ends the scan, errMsg then naming the step.
 std::vector<std::string> ScanAircraftFolder(const std::string& aircraftFolder, std::string& errMsg,
                                             const ScanCallbacks& callbacks);
+
+// The same scan handing over what CheckFile read in each sub-folder (its name as listed),
+// for readers that need to know which folder a title came from.
+using CfgFileRead = std::function<void(const std::string& subFolderName, const CfgFileData& data)>;
+void ScanAircraftCfgFiles(const std::string& aircraftFolder, std::string& errMsg, const ScanCallbacks& callbacks,
+                          const CfgFileRead& read);
 
 }  // namespace orvelle

@@ -35,10 +35,12 @@ std::vector<std::string> EntryNames(const std::string& folder, bool folders) {
 
 std::vector<std::string> SubFolderNames(const std::string& folder) { return EntryNames(folder, true); }
 
+std::vector<std::string> FileNames(const std::string& folder) { return EntryNames(folder, false); }
+
 bool IsListedFile(const std::string& file) { return !IsHiddenOrSystem(fs::path(file)); }
 
 std::string CfgFileNameIn(const std::string& subFolder) {
-  for (const std::string& name : EntryNames(subFolder, false)) {
+  for (const std::string& name : FileNames(subFolder)) {
     if (ToLower(name) == kCfgFileName && IsListedFile(JoinPath(subFolder, name))) return name;
   }
   return {};

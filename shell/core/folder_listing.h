@@ -10,6 +10,9 @@ namespace orvelle {
 // 76 Path not found when folder is missing, 75 when it cannot be listed.
 std::vector<std::string> SubFolderNames(const std::string& folder);
 
+// The names of folder's files (sub-folders left out), in the same order; raises as SubFolderNames.
+std::vector<std::string> FileNames(const std::string& folder);
+
 // A file the file list shows: hidden and system files are left out.
 bool IsListedFile(const std::string& file);
 

@@ -1,0 +1,72 @@
+#pragma once
+// PageDoor: everything a page may reach beyond its own controls. A page is given a door in
+// place of the main window; it never sees the main window or another page. The main window
+// implements the door by calling the pages; page tests use a fake door that records the calls.
+#include <string>
+
+#include "app_error.h"
+#include "dialogs.h"
+#include "platform.h"
+#include "window_state.h"
+
+namespace orvelle {
+
+class PageDoor {
+ public:
+  // The pages of the tab control, in order.
+  static constexpr int kAircraftPage = 0;
+  static constexpr int kAirportPage = 1;
+  static constexpr int kFlightPlanSetPage = 2;
+  static constexpr int kEditorPage = 3;
+
+  // --- What every page shares ---
+
+  // The window's state record (Part 1.1) and the platform's services.
+  virtual WindowState& state() = 0;
+  virtual platform::Platform& services() = 0;
+  // Writes state().TraceMsg to the trace log when it is on.
+  virtual void WriteToLog() = 0;
+  // The program's error message: the error, a carriage return and the step under way (ErrMsg).
+  virtual void ReportError(const AppError& error, const std::string& title,
+                           platform::MessageIcon icon = platform::MessageIcon::Exclamation) = 0;
+  // A Quit action: LastTab = page, then SaveSettings (which may end the program).
+  virtual void QuitFromPage(int page) = 0;
+  // Selects a page and runs the page-change handling.
+  virtual void SelectPage(int page) = 0;
+  // A long load during start-up reports on the splash window's bar; nothing after start-up.
+  virtual void ShowStartupProgress(int value, int maximum, const std::string& label) = 0;
+  // The adding-airports help window (Part 3.4), modal, when ShowAddAirportHelp is true.
+  virtual void ShowAddAirportHelpIfWanted() = 0;
+
+  // --- The hand-overs between pages (Overview, "How the subsystems meet") ---
+
+  // Page 0 chose an aircraft folder: page 3 lists the same folder and selects its first
+  // aircraft (error 76 when the folder is missing). Part 2.4.
+  virtual void AircraftFolderChosen(const std::string& folder) = 0;
+  // Page 3 changed its folder: page 0 asks for its text file again and follows the folder. Part 5.1.
+  virtual void EditorFolderChanged(const std::string& folder) = 0;
+
+  // Page 2 sends the user to page 1 to fill the new set's airport file (FullAirportName). Part 4.2.
+  virtual void SendToAirportPageForNewSet() = 0;
+  // Page 1 has filled it: page 2 shows the set's airport file. Part 3.3.
+  virtual void HandBackNewSetAirportFile() = 0;
+  // Page 1's Quit while a new set waits for its airports goes back to page 2; false when none waits.
+  virtual bool ReturnToNewSetIfAddingAirports() = 0;
+  // Page 2 no longer waits for this set's airports: page 1 gets its own file choice back. Part 4.2.
+  virtual void GiveBackAirportPage() = 0;
+
+  // Page 2 sends the user to page 0 to fill the new set's aircraft file (FullAircraftName). Part 4.2.
+  virtual void SendToAircraftPageForNewSet() = 0;
+  // Page 0 has filled it: page 2 shows the set's aircraft file and takes over. Part 2.2.
+  virtual void ReturnNewSetAircraftFile() = 0;
+  // A set's aircraft file (FullAircraftName) becomes page 0's current file, and page 0 lists it. Part 4.2.
+  virtual void MakeSetAircraftFileCurrent() = 0;
+
+ protected:
+  PageDoor() = default;
+  ~PageDoor() = default;
+  PageDoor(const PageDoor&) = delete;
+  PageDoor& operator=(const PageDoor&) = delete;
+};
+
+}  // namespace orvelle

@@ -1,0 +1,83 @@
+// The flight plans reader line by line: what it takes as a plan and the first fault of each line.
+#include "flight_plans_file.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace orvelle {
+namespace {
+
+constexpr const char* kHeader = "AC#7,N77,25%,24Hr,IFR,";
+constexpr const char* kLeg = "06:00,07:00,250,F,101,KBBB";
+
+struct LineCase {
+  std::string line;
+  std::string what;  // empty: the line is a good plan
+  std::string details;
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << (c.what.empty() ? "good plan" : c.what) << ": " << c.line.substr(0, 40);
+}
+
+class FlightPlanLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(FlightPlanLine, GivesItsFirstFault) {
+  const FlightPlans read = ReadFlightPlans("// comment line\r\n" + GetParam().line + "\r\n");
+  if (GetParam().what.empty()) {
+    EXPECT_EQ(read.problems.size(), 0u) << read.problems.front().what;
+    ASSERT_EQ(read.plans.size(), 1u);
+    EXPECT_EQ(read.plans[0].line, 2u);
+    return;
+  }
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_EQ(read.problems[0].line, 2u);
+  EXPECT_EQ(read.problems[0].what, GetParam().what);
+  EXPECT_EQ(read.problems[0].details, GetParam().details);
+}
+
+const std::string H = kHeader;
+const std::string L = kLeg;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FlightPlanLine,
+    ::testing::Values(LineCase{H + L, "", ""}, LineCase{"ac#7,N77,0%,week,vfr," + L + "," + L, "", ""},
+                      LineCase{H + "1/06:00,TNG2/3/07:00,250,R,1,KBB", "", ""},
+                      LineCase{H + "1/06:00,2/3/TNG07:00,250,R,1,KBB", "Arrival time is not a time",
+                               "leg 1: 2/3/TNG07:00"},
+                      LineCase{H + "6:00:59,@0/23:59:00,99,F,9999,0A1," + L + "  // comment", "", ""},
+                      LineCase{"AC#7,N77,25%,24Hr", "Flight plan line with too few fields", "AC#7,N77,25%,24Hr"},
+                      LineCase{"XX#7,N77,25%,24Hr,IFR," + L, "AC# is not a number", "XX#7"},
+                      LineCase{"AC#,N77,25%,24Hr,IFR," + L, "AC# is not a number", "AC#"},
+                      LineCase{"AC#40000,N77,25%,24Hr,IFR," + L, "AC# is not a number", "AC#40000"},
+                      LineCase{"AC#7,,25%,24Hr,IFR," + L, "Registration is empty", "AC#7,,25%,24Hr,IFR," + L},
+                      LineCase{"AC#7,N77,25,24Hr,IFR," + L, "Percent is not a number and %", "25"},
+                      LineCase{"AC#7,N77,101%,24Hr,IFR," + L, "Percent outside 0-100", "101%"},
+                      LineCase{"AC#7,N77,25%,DAY,IFR," + L, "Period is not WEEK or hours", "DAY"},
+                      LineCase{"AC#7,N77,25%,24Hr,XFR," + L, "Not IFR or VFR", "XFR"},
+                      LineCase{"AC#7,N77,25%,24Hr,IFR", "Flight plan without legs", "AC#7,N77,25%,24Hr,IFR"},
+                      LineCase{H + L + ",08:00,09:00,250,F", "Leg with too few fields", "leg 2: 4 of 6"},
+                      LineCase{H + "24:00,07:00,250,F,101,KBBB", "Departure time is not a time", "leg 1: 24:00"},
+                      LineCase{H + "06:60,07:00,250,F,101,KBBB", "Departure time is not a time", "leg 1: 06:60"},
+                      LineCase{H + "x/06:00,07:00,250,F,101,KBBB", "Departure time is not a time", "leg 1: x/06:00"},
+                      LineCase{H + "06:00,#07:00,250,F,101,KBBB", "Arrival time is not a time", "leg 1: #07:00"},
+                      LineCase{H + "TNG06:00,07:00,250,F,101,KBBB", "Departure time is not a time", "leg 1: TNG06:00"},
+                      LineCase{H + "06:00,07:00,2500,F,101,KBBB", "Flight level is not 2-3 digits", "leg 1: 2500"},
+                      LineCase{H + "06:00,07:00,250,f,101,KBBB", "Not F or R", "leg 1: f"},
+                      LineCase{H + "06:00,07:00,250,F,10a,KBBB", "Flight number is not 1-4 digits", "leg 1: 10a"},
+                      LineCase{H + L + ",06:00,07:00,250,F,101,KB", "ICAO is not 3-4 letters or digits", "leg 2: KB"},
+                      LineCase{H + "06:00,07:00,250,F,101,K-BB", "ICAO is not 3-4 letters or digits", "leg 1: K-BB"}));
+
+TEST(FlightPlansFile, LegsBeforeAFaultStillCountAndTheLoopIsKept) {
+  const FlightPlans read = ReadFlightPlans(H + L + ",08:00,09:00,250,F,102,KAAA,09:30,10:00,250,F,103,K_A");
+  ASSERT_EQ(read.plans.size(), 1u);
+  ASSERT_EQ(read.plans[0].legs.size(), 2u);
+  EXPECT_EQ(read.plans[0].legs[0].destination, "KBBB");
+  EXPECT_EQ(read.plans[0].legs[1].departure, "08:00");
+  EXPECT_EQ(read.plans[0].aircraftNumber, 7);
+  EXPECT_EQ(read.plans[0].text, H + L + ",08:00,09:00,250,F,102,KAAA,09:30,10:00,250,F,103,K_A");
+}
+
+}  // namespace
+}  // namespace orvelle

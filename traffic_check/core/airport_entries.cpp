@@ -1,0 +1,37 @@
+#include "airport_entries.h"
+
+#include "airport_code.h"
+#include "field_text.h"
+#include "numbered_lines.h"
+
+namespace orvelle {
+namespace {
+
+constexpr std::size_t kAirportFields = 4;
+
+std::size_t FieldCount(std::string_view text) {
+  std::size_t commas = 0;
+  for (const char c : text) commas += c == ',' ? 1 : 0;
+  return commas + 1;
+}
+
+}  // namespace
+
+AirportEntries ReadAirportEntries(std::string_view bytes) {
+  AirportEntries read;
+  ForEachNumberedLine(bytes, [&](std::size_t line, std::string_view text) {
+    if (Trimmed(text).empty() || text.starts_with("//")) return;
+    const std::string_view fields = text.substr(0, text.find("//"));
+    const std::string_view code = Trimmed(fields.substr(0, fields.find(',')));
+    if (!IsAirportCode(code)) {
+      read.problems.push_back({line, "ICAO is not 3-4 letters or digits", ShownText(text)});
+    } else if (FieldCount(fields) < kAirportFields) {
+      read.problems.push_back({line, "Airport line with too few fields", ShownText(text)});
+    } else {
+      read.entries.push_back({line, code});
+    }
+  });
+  return read;
+}
+
+}  // namespace orvelle

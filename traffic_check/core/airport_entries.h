@@ -1,0 +1,24 @@
+#pragma once
+// The airport file of a traffic set, line by line: <ICAO>,<lat>,<lon>,<elevation>, as the
+// airport loader writes it (a "//" description may follow). Empty and "//" lines are passed over.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "finding.h"
+
+namespace orvelle {
+
+struct AirportEntry {
+  std::size_t line = 0;   // from 1
+  std::string_view code;  // points into the bytes read
+};
+
+struct AirportEntries {
+  std::vector<AirportEntry> entries;
+  std::vector<LineProblem> problems;
+};
+
+AirportEntries ReadAirportEntries(std::string_view bytes);
+
+}  // namespace orvelle

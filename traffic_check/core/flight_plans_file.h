@@ -1,0 +1,49 @@
+#pragma once
+// The flight plans file that TTools compiles: one line per aircraft,
+//   AC#<n>,<registration>,<percent>%,<period>,<IFR|VFR>
+// followed by legs of six fields each,
+//   <departure time>,<arrival time>,<flight level>,<F|R>,<flight number>,<destination>.
+// Each leg departs from the previous leg's destination, the first from the last one's:
+// the plan is a loop, so the airports a plan uses are its destinations. "//" starts a comment.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "finding.h"
+
+namespace orvelle {
+
+struct FlightPlanLeg {
+  std::string_view departure;
+  std::string_view arrival;
+  std::string_view flightLevel;
+  std::string_view flightRule;
+  std::string_view flightNumber;
+  std::string_view destination;
+};
+
+// The views point into the bytes read.
+struct FlightPlan {
+  std::size_t line = 0;   // from 1
+  std::string_view text;  // the line without its comment and outer blanks
+  int aircraftNumber = 0;
+  std::string_view registration;
+  std::string_view percent;
+  std::string_view period;
+  std::string_view flightRules;
+  std::vector<FlightPlanLeg> legs;  // those read before the line's first fault
+};
+
+struct FlightPlans {
+  std::vector<FlightPlan> plans;      // every line whose AC# could be read
+  std::vector<LineProblem> problems;  // the first fault of each line that has one
+};
+
+// A day "d/" or week and day "w/d/" may stand before hh:mm or hh:mm:ss.
+bool IsFlightPlanTime(std::string_view text);
+// An arrival time may carry "@" (a set arrival time) or "TNG" (touch-and-go) in front.
+bool IsArrivalTime(std::string_view text);
+
+FlightPlans ReadFlightPlans(std::string_view bytes);
+
+}  // namespace orvelle

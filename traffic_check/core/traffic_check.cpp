@@ -1,0 +1,183 @@
+#include "traffic_check.h"
+
+#include <unordered_map>
+
+#include "aircraft_entries.h"
+#include "airport_use.h"
+#include "installed_titles.h"
+#include "text_file.h"
+
+namespace orvelle {
+namespace {
+
+std::string Number(int acNumber) {
+  return "AC#" + std::to_string(acNumber);
+}
+std::string Quoted(std::string_view title) {
+  return "\"" + std::string(title) + "\"";
+}
+
+class Checker {
+ public:
+  explicit Checker(const TrafficSet& set)
+      : flightPlansName_(FileNameOf(set.flightPlans)),
+        airportsName_(FileNameOf(set.airports)),
+        aircraftName_(FileNameOf(set.aircraft)) {}
+
+  void Add(FindingKind kind, const std::string& file, std::size_t line, std::string what, std::string details) {
+    findings_.push_back({kind, file, line, std::move(what), std::move(details)});
+  }
+  void AddProblems(const std::string& file, const std::vector<LineProblem>& problems) {
+    for (const LineProblem& problem : problems) {
+      Add(FindingKind::MalformedLine, file, problem.line, problem.what, problem.details);
+    }
+  }
+
+  // Kind 6 for flight plans; kind 4 both ways.
+  void AircraftNumbers(const FlightPlans& plans, const AircraftEntries& aircraft) {
+    std::unordered_map<int, const AircraftEntry*> defined;
+    for (const AircraftEntry& entry : aircraft.entries) {
+      const auto [first, isNew] = defined.emplace(entry.number, &entry);
+      if (!isNew && first->second->title != entry.title) {
+        Add(FindingKind::DuplicateInFile, aircraftName_, entry.line, "AC# defined twice with different titles",
+            Number(entry.number) + ": " + ShownText(Quoted(entry.title)) + ", line " +
+                std::to_string(first->second->line) + ": " + ShownText(Quoted(first->second->title)));
+      }
+    }
+    std::unordered_map<int, bool> used;
+    std::unordered_map<std::string_view, std::size_t> lines;
+    for (const FlightPlan& plan : plans.plans) {
+      used[plan.aircraftNumber] = true;
+      if (!defined.contains(plan.aircraftNumber)) {
+        Add(FindingKind::AircraftNumberUse, flightPlansName_, plan.line, "AC# not defined",
+            Number(plan.aircraftNumber));
+      }
+      const auto [first, isNew] = lines.emplace(plan.text, plan.line);
+      if (!isNew) {
+        Add(FindingKind::DuplicateInFile, flightPlansName_, plan.line, "Flight plan line twice",
+            "same as line " + std::to_string(first->second));
+      }
+    }
+    for (const auto& [number, entry] : defined) {
+      if (!used.contains(number)) {
+        Add(FindingKind::AircraftNumberUse, aircraftName_, entry->line, "AC# not used", Number(number));
+      }
+    }
+  }
+
+  // Kinds 1 to 3.
+  void Installed(const AircraftEntries& aircraft, const InstalledTitles& installed) {
+    for (const AircraftEntry& entry : aircraft.entries) {
+      const auto found = installed.find(entry.title);
+      const std::string title = ShownText(Quoted(entry.title));
+      if (found == installed.end()) {
+        Add(FindingKind::MissingAircraft, aircraftName_, entry.line, "Title not installed", title);
+        continue;
+      }
+      const InstalledTitle& variation = found->second;
+      if (variation.folders.size() > 1) {
+        std::string folders;
+        for (const std::string& folder : variation.folders) folders += (folders.empty() ? "" : ", ") + folder;
+        Add(FindingKind::DuplicateTitle, aircraftName_, entry.line, "Title installed more than once",
+            title + " in " + folders);
+      }
+      if (entry.speed != variation.speed) {
+        Add(FindingKind::CruiseSpeed, aircraftName_, entry.line, "Cruise speed differs",
+            title + ": " + std::string(entry.speed) + " here, " + variation.speed + " installed in " +
+                variation.folders.front());
+      }
+    }
+  }
+
+  // Kind 5, and kind 6 for airports.
+  void Airports(const FlightPlans& plans, const AirportEntries& airports, const MasterListIndex* master) {
+    std::unordered_map<AirportKey, std::size_t> listed;
+    for (const AirportEntry& entry : airports.entries) {
+      const auto [first, isNew] = listed.emplace(KeyOfAirport(entry.code), entry.line);
+      if (!isNew) {
+        Add(FindingKind::DuplicateInFile, airportsName_, entry.line, "Airport listed twice",
+            std::string(entry.code) + " also on line " + std::to_string(first->second));
+      }
+    }
+    for (const MissingAirport& missing : MissingAirports(plans, airports)) {
+      const bool addable = master && master->contains(KeyOfAirport(missing.code));
+      Add(FindingKind::AirportUse, flightPlansName_, missing.line, "Airport missing",
+          std::string(missing.code) + (addable ? ", addable from the master list" : ""));
+    }
+    std::unordered_map<AirportKey, bool> used;
+    for (const FlightPlan& plan : plans.plans) {
+      for (const FlightPlanLeg& leg : plan.legs) used[KeyOfAirport(leg.destination)] = true;
+    }
+    for (const AirportEntry& entry : airports.entries) {
+      if (!used.contains(KeyOfAirport(entry.code)) && listed.at(KeyOfAirport(entry.code)) == entry.line) {
+        Add(FindingKind::AirportUse, airportsName_, entry.line, "Airport not used", std::string(entry.code));
+      }
+    }
+  }
+
+  std::vector<Finding> Findings() {
+    SortFindings(findings_);
+    return std::move(findings_);
+  }
+
+  const std::string flightPlansName_;
+  const std::string airportsName_;
+  const std::string aircraftName_;
+
+ private:
+  std::vector<Finding> findings_;
+};
+
+}  // namespace
+
+std::string FileNameOf(const std::string& path) {
+  const std::size_t separator = path.find_last_of(std::string("/") + PathSeparator());
+  return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const CheckProgress& progress,
+                                     std::string& errMsg) {
+  const auto report = [&](int done, int total) {
+    if (progress) progress(done, total);
+  };
+  Checker checker(set);
+  const auto read = [&](const std::string& path) {
+    errMsg = "Open " + path;
+    return ReadFileBytes(path);
+  };
+  const std::string flightPlansBytes = read(set.flightPlans);
+  const std::string airportsBytes = read(set.airports);
+  const std::string aircraftBytes = read(set.aircraft);
+  const FlightPlans plans = ReadFlightPlans(flightPlansBytes);
+  const AirportEntries airports = ReadAirportEntries(airportsBytes);
+  const AircraftEntries aircraft = ReadAircraftEntries(aircraftBytes);
+  checker.AddProblems(checker.flightPlansName_, plans.problems);
+  checker.AddProblems(checker.airportsName_, airports.problems);
+  checker.AddProblems(checker.aircraftName_, aircraft.problems);
+  checker.AircraftNumbers(plans, aircraft);
+
+  std::vector<std::string> masterLines;
+  MasterListIndex master;
+  if (!sources.masterList.empty()) {
+    masterLines = SplitLines(read(sources.masterList));
+    const std::string masterName = FileNameOf(sources.masterList);
+    master = IndexMasterList(masterLines, [&](std::size_t line) {
+      checker.Add(FindingKind::MalformedLine, masterName, line, "Master list line without five |",
+                  ShownText(masterLines[line - 1]));
+    });
+  }
+  checker.Airports(plans, airports, sources.masterList.empty() ? nullptr : &master);
+
+  if (!sources.aircraftFolder.empty()) {
+    const auto scanned = [&](int k, int count) { report(k + 1, count + 1); };
+    const auto unreadable = [&](const std::string& folder, const AppError& error) {
+      checker.Add(FindingKind::MalformedLine, JoinPath(folder, "aircraft.cfg"), 0, "aircraft.cfg not readable",
+                  ErrorLine(error));
+    };
+    checker.Installed(aircraft, ScanInstalledTitles(sources.aircraftFolder, errMsg, scanned, unreadable));
+  }
+  report(1, 1);
+  return checker.Findings();
+}
+
+}  // namespace orvelle

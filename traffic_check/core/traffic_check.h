@@ -1,0 +1,30 @@
+#pragma once
+// "Check Traffic Set": reads a set's three files, the installed aircraft and the master airport
+// list, and reports every fault it finds. Nothing is written.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "finding.h"
+#include "traffic_sets.h"
+
+namespace orvelle {
+
+struct CheckSources {
+  std::string aircraftFolder;  // empty: installed aircraft are not compared
+  std::string masterList;      // empty: no missing airport is marked addable
+};
+
+// Called as the work goes on: done of total steps.
+using CheckProgress = std::function<void(int done, int total)>;
+
+// The findings in report order. Raises 53, 75 or 76 when a set file, the master list or the
+// aircraft folder cannot be read, errMsg naming the step; an aircraft.cfg that cannot be read
+// is a finding.
+std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const CheckProgress& progress,
+                                     std::string& errMsg);
+
+// The last part of a path: the name a finding gives its file by.
+std::string FileNameOf(const std::string& path);
+
+}  // namespace orvelle

@@ -1,0 +1,75 @@
+#include "traffic_sets.h"
+
+#include <map>
+#include <string_view>
+
+#include "folder_listing.h"
+#include "text_file.h"
+
+namespace orvelle {
+namespace {
+
+enum class SetFile { FlightPlans, Airports, Aircraft };
+
+struct Found {
+  std::string suffix;
+  std::string paths[3];
+};
+
+// The suffix of a set file's name ("" or the text after "_"), or false when the name is none.
+bool SuffixOf(const std::string& lowerName, std::string_view prefix, std::string& suffix) {
+  constexpr std::string_view kExtension = ".txt";
+  if (lowerName.size() < prefix.size() + kExtension.size() || !lowerName.starts_with(prefix) ||
+      !lowerName.ends_with(kExtension)) {
+    return false;
+  }
+  const std::size_t length = lowerName.size() - prefix.size() - kExtension.size();
+  if (length == 0) {
+    suffix.clear();
+    return true;
+  }
+  if (lowerName[prefix.size()] != '_' || length == 1) return false;
+  suffix = lowerName.substr(prefix.size() + 1, length - 1);
+  return true;
+}
+
+}  // namespace
+
+std::vector<TrafficSet> FindTrafficSets(const std::string& tToolsFolder) {
+  constexpr std::string_view kPrefixes[] = {"flightplans", "airports", "aircraft"};
+  std::map<std::string, Found> found;  // by suffix in lower case
+  for (const std::string& name : FileNames(tToolsFolder)) {
+    const std::string lower = ToLower(name);
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+      std::string suffix;
+      if (!SuffixOf(lower, kPrefixes[kind], suffix)) continue;
+      Found& set = found[suffix];
+      const std::string path = JoinPath(tToolsFolder, name);
+      if (!IsListedFile(path)) continue;
+      set.paths[kind] = path;
+      if (kind == static_cast<std::size_t>(SetFile::FlightPlans)) {
+        set.suffix = suffix.empty() ? "" : name.substr(kPrefixes[kind].size() + 1, suffix.size());
+      }
+    }
+  }
+  std::vector<TrafficSet> sets;
+  for (const auto& [lower, set] : found) {
+    if (set.paths[0].empty() || set.paths[1].empty() || set.paths[2].empty()) continue;
+    sets.push_back({set.suffix, set.paths[0], set.paths[1], set.paths[2]});
+  }
+  return sets;
+}
+
+const TrafficSet* SetOfSuffix(const std::vector<TrafficSet>& sets, const std::string& suffix) {
+  const std::string wanted = ToLower(suffix);
+  for (const TrafficSet& set : sets) {
+    if (ToLower(set.suffix) == wanted) return &set;
+  }
+  return nullptr;
+}
+
+std::string SetName(const TrafficSet& set) {
+  return set.suffix.empty() ? "FlightPlans" : "FlightPlans_" + set.suffix;
+}
+
+}  // namespace orvelle

@@ -1,0 +1,27 @@
+#pragma once
+// The traffic sets of a TTools folder: the flight plans, airport and aircraft files that share a
+// suffix (FlightPlans_X.txt, Airports_X.txt, Aircraft_X.txt), or the trio without one. Names
+// are matched without case.
+#include <string>
+#include <vector>
+
+namespace orvelle {
+
+struct TrafficSet {
+  std::string suffix;       // "X" as the flight plans file spells it; empty for the unsuffixed trio
+  std::string flightPlans;  // full paths
+  std::string airports;
+  std::string aircraft;
+};
+
+// The sets whose three files are all there, ordered by suffix (case ignored). 76 when the
+// folder is missing, 75 when it cannot be listed.
+std::vector<TrafficSet> FindTrafficSets(const std::string& tToolsFolder);
+
+// The set of that suffix (case ignored), if the folder holds all three of its files.
+const TrafficSet* SetOfSuffix(const std::vector<TrafficSet>& sets, const std::string& suffix);
+
+// "FlightPlans_X" or "FlightPlans" for the unsuffixed trio: how a set is named to the user.
+std::string SetName(const TrafficSet& set);
+
+}  // namespace orvelle

@@ -1,0 +1,165 @@
+// orvelle-check: the traffic set check on the command line, for authors of traffic packages
+// who check a set before a release or in their own builds.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app_error.h"
+#include "check_report.h"
+#include "standard_error_terminal.h"
+#include "traffic_check.h"
+
+namespace {
+
+using namespace orvelle;
+
+constexpr int kNothingFound = 0;
+constexpr int kSomethingFound = 1;
+constexpr int kCannotCheck = 2;
+
+constexpr const char* kUsage =
+    "Usage: orvelle-check [--aircraft-folder DIR] [--master-list FILE] [--format text|json]\n"
+    "                     [--progress] TTOOLS_FOLDER [SUFFIX]\n"
+    "\n"
+    "Checks the traffic set FlightPlans_SUFFIX.txt, Airports_SUFFIX.txt and Aircraft_SUFFIX.txt\n"
+    "in TTOOLS_FOLDER (an empty SUFFIX names the set without one), or every set there when no\n"
+    "SUFFIX is given.\n"
+    "\n"
+    "  --aircraft-folder DIR  compare the aircraft file with the aircraft installed in DIR\n"
+    "  --master-list FILE     mark missing airports that FILE (HolliskML.OCX) can add\n"
+    "  --format text|json     how the findings are printed (text unless told)\n"
+    "  --progress             show a progress bar on standard error when it is a terminal\n"
+    "  --help                 show this text\n"
+    "\n"
+    "Exit status: 0 nothing found, 1 something found, 2 bad usage or a file that cannot be read.\n";
+
+struct Options {
+  CheckSources sources;
+  bool json = false;
+  bool progress = false;
+  bool help = false;
+  std::string tToolsFolder;
+  bool haveSuffix = false;
+  std::string suffix;
+};
+
+// The options, or an error text for bad usage.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+  std::vector<std::string> operands;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    const auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        error = argument + " needs a value";
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    if (argument == "--help") {
+      options.help = true;
+    } else if (argument == "--progress") {
+      options.progress = true;
+    } else if (argument == "--aircraft-folder") {
+      if (!value(options.sources.aircraftFolder)) return false;
+    } else if (argument == "--master-list") {
+      if (!value(options.sources.masterList)) return false;
+    } else if (argument == "--format") {
+      std::string format;
+      if (!value(format)) return false;
+      if (format != "text" && format != "json") {
+        error = "--format takes text or json";
+        return false;
+      }
+      options.json = format == "json";
+    } else if (argument.starts_with("--")) {
+      error = "unknown option " + argument;
+      return false;
+    } else {
+      operands.push_back(argument);
+    }
+  }
+  if (options.help) return true;
+  if (operands.empty() || operands.size() > 2) {
+    error = operands.empty() ? "no TTools folder given" : "too many arguments";
+    return false;
+  }
+  options.tToolsFolder = operands[0];
+  options.haveSuffix = operands.size() == 2;
+  if (options.haveSuffix) options.suffix = operands[1];
+  return true;
+}
+
+class ProgressBar {
+ public:
+  explicit ProgressBar(bool shown) : shown_(shown) {}
+  void Show(int done, int total) {
+    if (!shown_ || total <= 0) return;
+    constexpr int kWidth = 40;
+    const int filled = done * kWidth / total;
+    std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                 std::string(static_cast<std::size_t>(kWidth - filled), ' ').c_str(), done * 100 / total);
+    std::fflush(stderr);
+  }
+  void Close() {
+    if (shown_) std::fputc('\n', stderr);
+  }
+
+ private:
+  bool shown_;
+};
+
+int Run(const Options& options) {
+  std::string errMsg = "List " + options.tToolsFolder;
+  try {
+    std::vector<TrafficSet> sets = FindTrafficSets(options.tToolsFolder);
+    if (options.haveSuffix) {
+      const TrafficSet* set = SetOfSuffix(sets, options.suffix);
+      if (!set) {
+        std::fprintf(stderr, "orvelle-check: no set of suffix \"%s\" in %s\n", options.suffix.c_str(),
+                     options.tToolsFolder.c_str());
+        return kCannotCheck;
+      }
+      sets = {*set};
+    }
+    if (sets.empty()) {
+      std::fprintf(stderr, "orvelle-check: no traffic set in %s\n", options.tToolsFolder.c_str());
+      return kCannotCheck;
+    }
+    bool found = false;
+    std::string json;
+    for (const TrafficSet& set : sets) {
+      ProgressBar bar(options.progress && StandardErrorIsTerminal());
+      const std::vector<Finding> findings = CheckTrafficSet(
+          set, options.sources, [&](int done, int total) { bar.Show(done, total); }, errMsg);
+      bar.Close();
+      found = found || !findings.empty();
+      if (options.json) {
+        json += (json.empty() ? "[\n" : ",\n") + JsonReport(SetName(set), findings);
+      } else {
+        for (const std::string& line : TextReport(SetName(set), findings)) std::printf("%s\n", line.c_str());
+      }
+    }
+    if (options.json) std::printf("%s]\n", json.c_str());
+    return found ? kSomethingFound : kNothingFound;
+  } catch (const AppError& error) {
+    std::fprintf(stderr, "orvelle-check: %s: %s\n", errMsg.c_str(), ErrorLine(error).c_str());
+    return kCannotCheck;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::string error;
+  if (!ParseOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "orvelle-check: %s\n%s", error.c_str(), kUsage);
+    return kCannotCheck;
+  }
+  if (options.help) {
+    std::printf("%s", kUsage);
+    return kNothingFound;
+  }
+  return Run(options);
+}

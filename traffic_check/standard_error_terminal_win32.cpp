@@ -1,0 +1,11 @@
+#include <io.h>
+
+#include <cstdio>
+
+#include "standard_error_terminal.h"
+
+namespace orvelle {
+bool StandardErrorIsTerminal() {
+  return _isatty(_fileno(stderr)) != 0;
+}
+}  // namespace orvelle
