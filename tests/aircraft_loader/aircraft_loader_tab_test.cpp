@@ -113,6 +113,26 @@ class AircraftLoaderTabTest : public QObject {
     QVERIFY(std::filesystem::exists(p.textFile + ".Backup1"));
   }
 
+  void aBackupThatFailsIsReportedAndNothingIsAppended() {
+    Page0 p;
+    const std::string before = TempFolder::Read(p.textFile);
+    p.dir.Write("TTools/aircraft_mine.txt.Backup1", "AC#1,250,\"Alpha\"\r\n");
+    p.dir.MakeFolder("TTools/aircraft_mine.txt.Backup2");  // B1 cannot move there
+    p.Choose(p.textFile);
+    p.Tick(0);
+    p.page().cmdAddAI->click();
+    QCOMPARE(p.fake.dialogs.shown.size(), std::size_t{1});
+    QCOMPARE(p.fake.dialogs.shown.back().text,
+             "Error  75 Path/File access error\rOpen " + p.textFile + ".Backup1");
+    QCOMPARE(p.fake.dialogs.shown.back().title, std::string("Backup Error"));
+    QCOMPARE(p.fake.dialogs.shown.back().icon, MessageIcon::Exclamation);
+    QCOMPARE(TempFolder::Read(p.textFile), before);
+    QCOMPARE(TempFolder::Read(p.textFile + ".Backup1"), std::string("AC#1,250,\"Alpha\"\r\n"));
+    QVERIFY(p.fake.system.exits.empty());
+    QVERIFY(!p.window->state().AircraftFileCreated);
+    QCOMPARE(p.Available(), QStringList({"Alpha Three 250", "Alpha Two 250", "Beta Two 90"}));
+  }
+
   void selectAllAndClearAllDriveTheAddButton() {
     Page0 p;
     p.Choose(p.textFile);
