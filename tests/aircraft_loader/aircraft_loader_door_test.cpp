@@ -1,0 +1,79 @@
+// Page 0 alone behind a fake door: choosing an aircraft folder hands it to page 3 through the
+// door, and a new set's file is handed back the same way. (The same hand-overs through the real
+// main window are tested in aircraft_loader_tab_test.cpp and the page 2 and page 3 tests.)
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+
+#include "aircraft_loader/aircraft_loader_tab.h"
+#include "fake_page_door.h"
+#include "fake_platform.h"
+#include "folder_list_box.h"
+#include "temp_folder.h"
+
+using namespace orvelle;
+using orvelle::testing::FakePageDoor;
+using orvelle::testing::TempFolder;
+
+class AircraftLoaderDoorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void choosingAnAircraftFolderHandsItToPage3() {
+    TempFolder dir;
+    platform::fake::FakePlatform fake;
+    FakePageDoor door(fake);
+    AircraftLoaderTab page(door);
+    const std::string folder = dir.File("SimObjects/Rotorcraft");
+    std::filesystem::create_directories(folder);
+
+    page.Dir1->setPath(folder);
+
+    QCOMPARE(door.calls, std::vector<std::string>{"AircraftFolderChosen " + folder});
+    QVERIFY(!door.state().FSX);
+    QVERIFY(door.state().FSX_R);
+    QCOMPARE(page.lblFSPath->text(), QString::fromStdString(folder));
+    QCOMPARE(page.lblAircraftTextFile->text(), QString("Please select an Aircraft Text File"));
+  }
+
+  void aFolderOfNoKindStaysOnThePage() {
+    TempFolder dir;
+    platform::fake::FakePlatform fake;
+    FakePageDoor door(fake);
+    AircraftLoaderTab page(door);
+    std::filesystem::create_directories(dir.File("FS9"));
+
+    page.Dir1->setPath(dir.File("FS9"));
+
+    QVERIFY(door.calls.empty());
+  }
+
+  void page3sFolderChangeAsksForTheTextFileAgain() {
+    TempFolder dir;
+    platform::fake::FakePlatform fake;
+    FakePageDoor door(fake);
+    AircraftLoaderTab page(door);
+    page.ShowTextFile(dir.File("TTools/aircraft_mine.txt"));
+    const std::string folder = dir.File("FS9/Aircraft");
+    std::filesystem::create_directories(folder);
+
+    page.FollowEditorFolder(folder);
+
+    QCOMPARE(page.lblAircraftTextFile->text(), QString("Please select an Aircraft Text File"));
+    QCOMPARE(page.Dir1->path(), folder);
+    // The folder list's change reports back as page 0's own folder choice.
+    QCOMPARE(door.calls, std::vector<std::string>{"AircraftFolderChosen " + folder});
+  }
+
+  void quitGoesThroughTheDoor() {
+    platform::fake::FakePlatform fake;
+    FakePageDoor door(fake);
+    AircraftLoaderTab page(door);
+    page.cmdQuit->click();
+    QCOMPARE(door.calls, std::vector<std::string>{"QuitFromPage 0"});
+  }
+};
+
+QTEST_MAIN(AircraftLoaderDoorTest)
+#include "aircraft_loader_door_test.moc"

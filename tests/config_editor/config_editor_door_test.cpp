@@ -1,0 +1,50 @@
+// Page 3 alone behind a fake door: a folder change is handed to page 0 through the door, and
+// the start-up scan reports its progress there. (The same hand-over through the real main
+// window is tested in config_editor_tab_test.cpp.)
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "config_editor/config_editor_tab.h"
+#include "fake_page_door.h"
+#include "fake_platform.h"
+#include "folder_list_box.h"
+#include "temp_folder.h"
+
+using namespace orvelle;
+using orvelle::testing::FakePageDoor;
+using orvelle::testing::TempFolder;
+
+class ConfigEditorDoorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aFolderChangeIsHandedToPage0() {
+    TempFolder dir;
+    dir.Write("FS9/Aircraft/b737/aircraft.cfg",
+              "[fltsim.0]\r\ntitle=KLM\r\nui_manufacturer=Boeing\r\nui_type=737-800\r\nui_variation=KLM\r\n\r\n");
+    platform::fake::FakePlatform fake;
+    FakePageDoor door(fake);
+    ConfigEditorTab page(door);
+    const std::string folder = dir.File("FS9/Aircraft");
+
+    page.Tab3Dir1->setPath(folder);
+
+    QCOMPARE(door.calls, std::vector<std::string>{"EditorFolderChanged " + folder});
+    QCOMPARE(door.state().AirCraftDir, folder);
+    QCOMPARE(page.Tab3List3->count(), 1);
+    QVERIFY(!door.progress.empty());
+    QCOMPARE(door.progress.front(), std::string("0/1 Loading...."));
+  }
+
+  void quitGoesThroughTheDoor() {
+    platform::fake::FakePlatform fake;
+    FakePageDoor door(fake);
+    ConfigEditorTab page(door);
+    page.Tab3cmdEnd->click();
+    QCOMPARE(door.calls, std::vector<std::string>{"QuitFromPage 3"});
+  }
+};
+
+QTEST_MAIN(ConfigEditorDoorTest)
+#include "config_editor_door_test.moc"
