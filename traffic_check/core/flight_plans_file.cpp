@@ -98,22 +98,23 @@ class LineReading {
       return;
     }
     while (!fields.AtEnd()) {
-      const std::string leg = "leg " + std::to_string(plan.legs.size() + 1) + ": ";
+      // Named only for a fault: building the text for every good leg would cost more than reading it.
+      const auto leg = [&] { return "leg " + std::to_string(plan.legs.size() + 1) + ": "; };
       std::string_view parts[6];
       std::size_t got = 0;
       while (got < 6 && !fields.AtEnd()) parts[got++] = fields.Next();
       if (got < 6) {
-        Fault("Leg with too few fields", leg + std::to_string(got) + " of 6");
+        Fault("Leg with too few fields", leg() + std::to_string(got) + " of 6");
         return;
       }
       const FlightPlanLeg read{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
-      if (!IsFlightPlanTime(read.departure)) return Fault("Departure time is not a time", leg, read.departure);
-      if (!IsArrivalTime(read.arrival)) return Fault("Arrival time is not a time", leg, read.arrival);
-      if (!AllDigits(read.flightLevel, 2, 3)) return Fault("Flight level is not 2-3 digits", leg, read.flightLevel);
-      if (read.flightRule != "F" && read.flightRule != "R") return Fault("Not F or R", leg, read.flightRule);
-      if (!AllDigits(read.flightNumber, 1, 4)) return Fault("Flight number is not 1-4 digits", leg, read.flightNumber);
+      if (!IsFlightPlanTime(read.departure)) return Fault("Departure time is not a time", leg(), read.departure);
+      if (!IsArrivalTime(read.arrival)) return Fault("Arrival time is not a time", leg(), read.arrival);
+      if (!AllDigits(read.flightLevel, 2, 3)) return Fault("Flight level is not 2-3 digits", leg(), read.flightLevel);
+      if (read.flightRule != "F" && read.flightRule != "R") return Fault("Not F or R", leg(), read.flightRule);
+      if (!AllDigits(read.flightNumber, 1, 4)) return Fault("Flight number is not 1-4 digits", leg(), read.flightNumber);
       if (!IsAirportCode(read.destination)) {
-        return Fault("ICAO is not 3-4 letters or digits", leg, read.destination);
+        return Fault("ICAO is not 3-4 letters or digits", leg(), read.destination);
       }
       plan.legs.push_back(read);
     }
