@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app_error.h"
+#include "error_number.h"
 #include "temp_folder_test.h"
 
 namespace orvelle {
@@ -77,12 +78,7 @@ TEST_F(TextFileBackupTest, ABackupThatCannotBeWrittenIsReportedAndTheGenerations
     if (c.b1) Write(folder + "aircraft_mine.txt.Backup1", *c.b1);
 
     std::string errMsg;
-    int number = 0;
-    try {
-      DoBackup(path, errMsg);
-    } catch (const AppError& error) {
-      number = error.number();
-    }
+    const int number = ErrorNumberOf([&] { DoBackup(path, errMsg); });
     EXPECT_EQ(number, err::kPathFileAccessError);
     EXPECT_EQ(errMsg, *c.step ? "Open " + path + c.step : std::string("File Copy Backup"));
     EXPECT_EQ(Read(path), now);

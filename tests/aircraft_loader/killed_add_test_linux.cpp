@@ -1,0 +1,138 @@
+// The add action killed at random moments, for real: a child process checks, backs up
+// and appends to a large AI aircraft text file over and over until it is killed with
+// SIGKILL. Afterwards the file and both backups must each be a whole generation, the
+// backups no more than one and two add actions behind the file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "add_aircraft.h"
+#include "aircraft_text_file.h"
+#include "temp_folder.h"
+#include "text_file.h"
+#include "text_file_backup.h"
+
+namespace orvelle {
+namespace {
+
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+constexpr int kKills = 60;
+constexpr int kLongestLifeMicroseconds = 25000;
+constexpr int kGenerationsBeforeAFreshStart = 30;
+const DateStamp kStamp{"Wednesday", "December", 17, 2025, 14, 3, 22};
+
+// Long titles, so one add action is a large write.
+std::vector<std::string> Ticked() {
+  std::vector<std::string> ticked;
+  for (int i = 0; i < 100; ++i) ticked.push_back("Boeing 737-800 " + std::string(400, static_cast<char>('a' + i % 26)) + " 450");
+  return ticked;
+}
+
+std::string FirstGeneration() {
+  std::string bytes = ";my traffic\r\n";
+  for (int i = 1; i <= 4000; ++i) bytes += "AC#" + std::to_string(i) + ",450,\"Boeing 737-800 Paint" + std::to_string(i) + std::string(200, 'p') + "\"\r\n";
+  return bytes;
+}
+
+void OneAddAction(const std::string& path, const std::vector<std::string>& ticked) {
+  std::string errMsg;
+  const ExistingAircraft read = ReadAircraftTextFile(path, 0, errMsg);
+  CheckCanAddAircraft(path, errMsg);
+  DoBackup(path, errMsg);
+  AddAircraftEntries(ticked, path, read.Number, kStamp, errMsg);
+}
+
+// Each generation of the file by size and hash: what it holds after 0, 1, 2 ... add actions.
+class Generations {
+ public:
+  Generations(const std::string& scratch, const std::vector<std::string>& ticked)
+      : scratch_(scratch), ticked_(ticked) {
+    Add();
+  }
+  // The generation the file holds; -1 for a missing file, -2 for anything else.
+  int Of(const std::string& path) {
+    if (!fs::exists(path)) return -1;
+    const std::string bytes = TempFolder::Read(path);
+    while (sizes_.back() < bytes.size()) {
+      OneAddAction(scratch_, ticked_);
+      Add();
+    }
+    for (std::size_t k = 0; k < sizes_.size(); ++k) {
+      if (sizes_[k] == bytes.size() && hashes_[k] == std::hash<std::string>{}(bytes)) return static_cast<int>(k);
+    }
+    return -2;
+  }
+
+ private:
+  void Add() {
+    const std::string bytes = TempFolder::Read(scratch_);
+    sizes_.push_back(bytes.size());
+    hashes_.push_back(std::hash<std::string>{}(bytes));
+  }
+  std::string scratch_;
+  std::vector<std::string> ticked_;
+  std::vector<std::size_t> sizes_;
+  std::vector<std::size_t> hashes_;
+};
+
+TEST(KilledAddAction, LeavesTheFileAndBothBackupsEachAWholeGeneration) {
+  TempFolder dir;
+  const std::vector<std::string> ticked = Ticked();
+  const std::string first = FirstGeneration();
+  Generations generations(dir.Write("scratch/aircraft_mine.txt", first), ticked);
+  const std::string path = dir.File("aircraft_mine.txt");
+  const std::string b1 = BackupPath(path, 1);
+  const std::string b2 = BackupPath(path, 2);
+  const auto startAfresh = [&] {
+    for (const std::string& file : {b1, b2}) fs::remove(file);
+    dir.Write("aircraft_mine.txt", first);
+  };
+  startAfresh();
+
+  std::mt19937 random(20251217);
+  std::uniform_int_distribution<int> life(0, kLongestLifeMicroseconds);
+  int killedDuringAWrite = 0;
+  for (int round = 0; round < kKills; ++round) {
+    SCOPED_TRACE("kill " + std::to_string(round));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        for (;;) OneAddAction(path, ticked);
+      } catch (...) {
+        _exit(2);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(life(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the add action failed by itself";
+    for (const std::string& file : {path, b1, b2}) killedDuringAWrite += fs::exists(TempFileFor(file)) ? 1 : 0;
+
+    const int text = generations.Of(path);
+    const int backup1 = generations.Of(b1);
+    const int backup2 = generations.Of(b2);
+    ASSERT_GE(text, 0) << "the text file is cut short";
+    ASSERT_GE(backup1, text == 0 ? -1 : 0) << "B1 is cut short or missing";
+    ASSERT_GE(backup2, backup1 <= 0 ? -1 : 0) << "B2 is cut short or missing";
+    // Never changed without its backup, and B2 the B1 before.
+    EXPECT_TRUE(text == backup1 || text == backup1 + 1) << text << " " << backup1;
+    EXPECT_TRUE(backup2 == backup1 || backup2 == backup1 - 1) << backup1 << " " << backup2;
+    if (text >= kGenerationsBeforeAFreshStart) startAfresh();
+  }
+  // A test whose kills all fell between writes would prove nothing.
+  EXPECT_GT(killedDuringAWrite, 0);
+}
+
+}  // namespace
+}  // namespace orvelle
