@@ -10,6 +10,7 @@
 #include "airport_loader/airport_loader_tab.h"
 #include "config_editor/config_editor_tab.h"
 #include "fake_install.h"
+#include "text_file.h"
 #include "fake_platform.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
 #include "link_label.h"
@@ -41,6 +42,12 @@ struct Shown {
 };
 
 // A point of surface where no control of its own lies.
+// The pointer moves through the window system's input, as a real mouse's does: moving the
+// cursor itself brings no events on every platform.
+void MoveMouse(QWidget* widget, QPoint at) {
+  QTest::mouseMove(widget->window()->windowHandle(), widget->mapTo(widget->window(), at));
+}
+
 QPoint Bare(QWidget* surface) {
   for (int y = 2; y < surface->height(); y += 4) {
     for (int x = 2; x < surface->width(); x += 4) {
@@ -58,7 +65,7 @@ class HelpLinksTest : public QObject {
  private slots:
   void everyHelpActionOpensItsPage() {
     Shown s;
-    const std::string docs = s.dir.folder() + "Docs/";
+    const std::string docs = s.dir.File("Docs") + PathSeparator();
     const struct {
       std::function<void()> action;
       std::string page;
@@ -84,10 +91,10 @@ class HelpLinksTest : public QObject {
 
   void helpIsBoldWhileHoveredAndPlainOverTheBackground() {
     Shown s;
-    QTest::mouseMove(s.window->lblHelp, QPoint(3, 3));
+    MoveMouse(s.window->lblHelp, QPoint(3, 3));
     QVERIFY(s.window->lblHelp->font().bold());
     QVERIFY(s.window->state().HelpBold);
-    QTest::mouseMove(s.window->centralWidget(), Bare(s.window->centralWidget()));
+    MoveMouse(s.window->centralWidget(), Bare(s.window->centralWidget()));
     QVERIFY(!s.window->lblHelp->font().bold());
     QVERIFY(!s.window->state().HelpBold);
   }
@@ -95,13 +102,13 @@ class HelpLinksTest : public QObject {
   void aPageHelpLabelStaysBoldUntilThePointerCrossesTheTabControl() {
     Shown s;
     AircraftLoaderTab& page = s.window->page0();
-    QTest::mouseMove(page.Tab0Help, QPoint(3, 3));
+    MoveMouse(page.Tab0Help, QPoint(3, 3));
     QVERIFY(page.Tab0Help->font().bold());
-    QTest::mouseMove(page.lblFSPath, QPoint(2, 2));
+    MoveMouse(page.lblFSPath, QPoint(2, 2));
     QVERIFY(page.Tab0Help->font().bold());
-    QTest::mouseMove(s.window->centralWidget(), Bare(s.window->centralWidget()));
+    MoveMouse(s.window->centralWidget(), Bare(s.window->centralWidget()));
     QVERIFY(page.Tab0Help->font().bold());
-    QTest::mouseMove(&page, Bare(&page));
+    MoveMouse(&page, Bare(&page));
     QVERIFY(!page.Tab0Help->font().bold());
     QVERIFY(!s.window->state().Tab0HelpBold);
   }

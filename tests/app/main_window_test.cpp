@@ -215,7 +215,7 @@ class MainWindowTest : public QObject {
     QVERIFY(run.Quit([&] { run.window->page3().Tab3cmdEnd->click(); }, Answer::Yes));
     QCOMPARE(run.Settings(),
              SettingsText({"3", "C:\\TTools\\ttools.exe", "c: [SYSTEM]", aircraft, textFile, "False"}));
-    const std::string folderText = run.dir.folder() + "/OrvelleE.ini";
+    const std::string folderText = run.dir.folder() + PathSeparator() + "OrvelleE.ini";
     const std::string tail = "14:03:22 - ***Program Terminated by User***\r\n"
                              "14:03:22 - Opening " + folderText + "\r\n"
                              "14:03:22 - Last Tab = 3\r\n"
@@ -235,7 +235,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!run.Quit([&] { run.window->page0().cmdQuit->click(); }, Answer::Yes));
     const auto& shown = run.fake.dialogs.shown.back();
     QCOMPARE(shown.title, std::string("Save Setting Error"));
-    QCOMPARE(shown.text, "Error  75 Path/File access error\rOpen " + run.dir.folder() + "/OrvelleE.ini");
+    QCOMPARE(shown.text, "Error  75 Path/File access error\rOpen " + run.dir.folder() + PathSeparator() + "OrvelleE.ini");
     QVERIFY(run.window->isVisible());
   }
 

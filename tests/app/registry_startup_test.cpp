@@ -24,6 +24,7 @@
 using namespace orvelle;
 using orvelle::platform::Hive;
 using orvelle::platform::MessageIcon;
+using orvelle::testing::FakeInstall;
 using orvelle::testing::TempFolder;
 
 namespace {
@@ -75,7 +76,7 @@ class RegistryStartupTest : public QObject {
     QCOMPARE(m.window->page0().lblFSPath->text(), QString::fromStdString(m.dir.File("FS9/Aircraft")));
     QCOMPARE(m.window->page0().Dir1->path(), m.dir.File("FS9/Aircraft"));
     QCOMPARE(m.window->state().AirCraftDir, m.dir.File("FS9/Aircraft"));
-    QCOMPARE(m.window->page3().Tab3Drive1->currentText(), QString("/ [root]"));
+    QCOMPARE(m.window->page3().Tab3Drive1->currentText(), QString::fromStdString(FakeInstall::TestFolderDrive()));
   }
 
   void anEmptyFs9PathFallsBackToFlightSimulatorX() {

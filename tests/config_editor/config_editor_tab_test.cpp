@@ -19,6 +19,7 @@
 #include "folder_list_box.h"
 #include "main_window.h"
 #include "temp_folder.h"
+#include "unreadable_file.h"
 #include "text_file.h"
 
 using namespace orvelle;
@@ -26,7 +27,9 @@ using orvelle::platform::Answer;
 using orvelle::platform::MessageBoxSpec;
 using orvelle::platform::MessageButtons;
 using orvelle::platform::MessageIcon;
+using orvelle::testing::FakeInstall;
 using orvelle::testing::TempFolder;
+using orvelle::testing::UnreadableFile;
 
 namespace {
 
@@ -102,6 +105,16 @@ QStringList Texts(const QListWidget* list) {
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Paths naming the same files: "Panel" and "panel" are one folder where names ignore case.
+bool SameFiles(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+  if (actual.size() != expected.size()) return false;
+  for (size_t i = 0; i < actual.size(); ++i) {
+    std::error_code ec;
+    if (actual[i] != expected[i] && !std::filesystem::equivalent(actual[i], expected[i], ec)) return false;
+  }
+  return true;
+}
 
 const QString kPlaceholder = "<--- Please select your Flight Simulator Aircraft directory!";
 
@@ -215,7 +228,7 @@ class ConfigEditorTabTest : public QObject {
       std::vector<std::string> opened;
       for (const std::string& file : c.opened) opened.push_back(p.dir.File(file));
       QVERIFY2(p.Titles() == c.titles, c.name);
-      QVERIFY2(p.Opened() == opened, c.name);
+      QVERIFY2(SameFiles(p.Opened(), opened), c.name);
     }
 
     Page3 p;
@@ -321,10 +334,10 @@ class ConfigEditorTabTest : public QObject {
   void anUnreadableAircraftCfgIsReportedAndTheScanGoesOn() {
     Page3 p;
     std::filesystem::create_directories(p.dir.File("FS9/Aircraft/broken"));
-    std::filesystem::create_symlink(p.dir.File("nowhere"), p.Cfg("broken"));
+    const UnreadableFile unreadable(p.Cfg("broken"));
     p.Open();
     QCOMPARE(p.Titles(), std::vector<std::string>{"Cfg File Error"});
-    QCOMPARE(p.fake.dialogs.shown[0].text, "Error  53 File not found\rOpening " + p.Cfg("broken"));
+    QCOMPARE(p.fake.dialogs.shown[0].text, UnreadableFile::ErrorLine() + "\rOpening " + p.Cfg("broken"));
     QCOMPARE(p.page().Tab3List3->count(), 6);
     QVERIFY(p.page().Tab3chkDumpList->isEnabled());
   }
@@ -353,7 +366,7 @@ class ConfigEditorTabTest : public QObject {
   void startUpScansTheSavedFolderAndSelectsTheFirstAircraft() {
     TempFolder folder;
     folder.Write("FS9/Aircraft/c172/aircraft.cfg", Variation("Cessna", "172", "Red"));
-    const std::string settings = "3\r\n\r\n/ [root]\r\n" + folder.File("FS9/Aircraft") + "\r\n\r\nTrue\r\n";
+    const std::string settings = "3\r\n\r\n" + FakeInstall::TestFolderDrive() + "\r\n" + folder.File("FS9/Aircraft") + "\r\n\r\nTrue\r\n";
     Page3 p(&settings);
     QVERIFY(p.fake.dialogs.shown.empty());
     QCOMPARE(p.window->CurrentPage(), 3);
@@ -361,7 +374,7 @@ class ConfigEditorTabTest : public QObject {
     QCOMPARE(p.page().Tab3List3->currentRow(), 0);
     QVERIFY(p.page().Tab3cmdedit->isEnabled());
     QVERIFY(p.page().Tab3chkDumpList->isEnabled());
-    QCOMPARE(p.page().DriveText(), std::string("/ [root]"));
+    QCOMPARE(p.page().DriveText(), FakeInstall::TestFolderDrive());
     QCOMPARE(p.window->state().AirCraftDir, folder.File("FS9/Aircraft"));
   }
 
@@ -373,7 +386,7 @@ class ConfigEditorTabTest : public QObject {
     emit p.page().Tab3Drive1->activated(1);
     QCOMPARE(p.Titles(), std::vector<std::string>{"Directory Select Error"});
     QCOMPARE(p.fake.dialogs.shown[0].text, std::string("Error  71 Disk not ready"));
-    QCOMPARE(p.page().DriveText(), std::string("/ [root]"));
+    QCOMPARE(p.page().DriveText(), FakeInstall::TestFolderDrive());
     QCOMPARE(p.page().Tab3Dir1->path(), p.aircraft);
     // The drive the folder list is on: it stays where it is.
     emit p.page().Tab3Drive1->activated(0);

@@ -15,6 +15,9 @@ struct FakeInstall {
   FakeInstall();
   // The sample master list the system folder holds.
   static std::string MasterListSample();
+  // The drive the test folders lie on, as the drive list shows it: "c: [SYSTEM]" on Windows,
+  // the root volume elsewhere. The fake system has this one drive.
+  static std::string TestFolderDrive();
 };
 
 }  // namespace orvelle::testing
