@@ -18,6 +18,7 @@
 #include "aircraft_text_file.h"
 #include "ansi_text.h"
 #include "control_style.h"
+#include "display_text.h"
 #include "drive_text.h"
 #include "file_probes.h"
 #include "find_available_ai.h"
@@ -35,6 +36,7 @@ namespace orvelle {
 using platform::Answer;
 using platform::FromAnsi;
 using platform::MessageIcon;
+using platform::ShortenedForDisplay;
 using platform::ToAnsi;
 
 namespace {
@@ -445,7 +447,7 @@ void AircraftLoaderTab::cmdAddAIClick() {
 }
 
 void AircraftLoaderTab::ShowAircraftFolder(const std::string& folder) {
-  lblFSPath->setText(FromAnsi(folder));
+  lblFSPath->setText(ShortenedForDisplay(FromAnsi(folder)));
   Dir1->setPath(folder);
 }
 
@@ -487,9 +489,9 @@ void AircraftLoaderTab::Dir1Change() {
   state.FSX = kind == AircraftFolderKind::Airplanes;
   state.FSX_R = kind == AircraftFolderKind::Rotorcraft;
   try {
-    lblFSPath->setText(FromAnsi(folder));
+    lblFSPath->setText(ShortenedForDisplay(FromAnsi(folder)));
     door_.AircraftFolderChosen(folder);
-    lblFSPath->setText(FromAnsi(folder));
+    lblFSPath->setText(ShortenedForDisplay(FromAnsi(folder)));
     ShowFolderDialog(false);
   } catch (const AppError& error) {
     door_.services().dialogs.ShowMessage(
@@ -507,7 +509,7 @@ void AircraftLoaderTab::Command1Click() {
     ClearLists();
     cmdEdit->setEnabled(false);
   } else {
-    lblFSPath->setText(FromAnsi(Dir1->path()));
+    lblFSPath->setText(ShortenedForDisplay(FromAnsi(Dir1->path())));
   }
   ShowFolderDialog(false);
 }

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "ansi_text.h"
+#include "display_text.h"
 
 namespace orvelle::platform {
 
@@ -27,7 +28,7 @@ QString DisplayText(const std::string& text) {
   QString shown = FromAnsi(text);
   shown.replace("\r\n", "\n");
   shown.replace('\r', '\n');
-  return shown;
+  return ShortenedForDisplay(shown);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "aircraft_loader/aircraft_loader_tab.h"
 #include "control_style.h"
+#include "display_text.h"
 #include "fake_install.h"
 #include "fake_platform.h"
 #include "folder_list_box.h"
@@ -249,6 +250,18 @@ class AircraftLoaderTabTest : public QObject {
       QCOMPARE(p.window->state().FSX, fsx);
       QCOMPARE(p.window->state().FSX_R, fsxR);
     }
+  }
+
+  void aVeryLongFolderFromTheSettingsShowsItsStartAndEnd() {
+    Page0 p;
+    const std::string level(200, 'f');
+    const std::string folder = p.dir.MakeFolder(level + "/" + level + "/" + level + "/Aircraft");
+    p.page().ShowAircraftFolder(folder);
+    const QString shown = p.page().lblFSPath->text();
+    QCOMPARE(shown.size(), platform::kLongestShownLine);
+    QVERIFY(shown.startsWith(QString::fromStdString(p.dir.path())));
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QVERIFY(shown.endsWith("fff/Aircraft"));
   }
 
   void aLongTextFilePathShowsItsLastFiftyCharacters() {

@@ -1,0 +1,44 @@
+// The real message box: what it shows of a text that came from a file.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "display_text.h"
+#include "qt_dialogs.h"
+
+using namespace orvelle::platform;
+
+class QtDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void shortensEachVeryLongLineKeepingItsStartAndEnd() {
+    const QString start(300, 'a');
+    const QString end(300, 'z');
+    const QString shortened = ShortenedForDisplay("Error  53 File not found\n" + start + end + "\nlast");
+    QCOMPARE(shortened, "Error  53 File not found\n" + QString(199, 'a') + QChar(0x2026) + QString(200, 'z') + "\nlast");
+    const QString longest(kLongestShownLine, 'x');
+    QCOMPARE(ShortenedForDisplay(longest), longest);
+  }
+
+  void theMessageBoxShowsAMegabyteLineShortened() {
+    const std::string path = "/home/pilot/" + std::string(1'000'000, 'p') + "/aircraft_mine.txt";
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      shown = box->text();
+      box->accept();
+    });
+    QtDialogs dialogs;
+    dialogs.ShowMessage(Notice("Error  53 File not found\rOpen " + path, "LoadList Error", MessageIcon::Exclamation));
+    QCOMPARE(shown.size(), qsizetype{25} + kLongestShownLine);
+    QVERIFY(shown.startsWith("Error  53 File not found\nOpen /home/pilot/ppp"));
+    QVERIFY(shown.contains(QString("ppp") + QChar(0x2026) + "ppp"));
+    QVERIFY(shown.endsWith("ppp/aircraft_mine.txt"));
+  }
+};
+
+QTEST_MAIN(QtDialogsTest)
+#include "qt_dialogs_test.moc"
