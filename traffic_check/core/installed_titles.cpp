@@ -29,4 +29,11 @@ InstalledTitles ScanInstalledTitles(const std::string& aircraftFolder, std::stri
   return titles;
 }
 
+const InstalledTitle* InstalledVariation(const AircraftEntry& entry, const InstalledTitles& installed) {
+  const auto found = installed.find(entry.title);
+  return found == installed.end() ? nullptr : &found->second;
+}
+
+bool SpeedDiffers(const AircraftEntry& entry, const InstalledTitle& installed) { return entry.speed != installed.speed; }
+
 }  // namespace orvelle

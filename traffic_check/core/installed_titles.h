@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "aircraft_entries.h"
 #include "aircraft_scan.h"
 
 namespace orvelle {
@@ -29,5 +30,11 @@ using UnreadableCfg = std::function<void(const std::string& subFolderName, const
 InstalledTitles ScanInstalledTitles(const std::string& aircraftFolder, std::string& errMsg,
                                     const std::function<void(int k, int count)>& progress,
                                     const UnreadableCfg& unreadable);
+
+// The installed title an entry names; null when no aircraft.cfg holds it.
+const InstalledTitle* InstalledVariation(const AircraftEntry& entry, const InstalledTitles& installed);
+
+// The entry's speed is not the one installed with its title.
+bool SpeedDiffers(const AircraftEntry& entry, const InstalledTitle& installed);
 
 }  // namespace orvelle

@@ -10,6 +10,9 @@
 namespace orvelle {
 namespace {
 
+constexpr std::string_view kAddableNote = ", addable from the master list";
+constexpr std::string_view kAirportMissing = "Airport missing";
+
 std::string Number(int acNumber) {
   return "AC#" + std::to_string(acNumber);
 }
@@ -68,20 +71,20 @@ class Checker {
   // Kinds 1 to 3.
   void Installed(const AircraftEntries& aircraft, const InstalledTitles& installed) {
     for (const AircraftEntry& entry : aircraft.entries) {
-      const auto found = installed.find(entry.title);
+      const InstalledTitle* found = InstalledVariation(entry, installed);
       const std::string title = ShownText(Quoted(entry.title));
-      if (found == installed.end()) {
+      if (!found) {
         Add(FindingKind::MissingAircraft, aircraftName_, entry.line, "Title not installed", title);
         continue;
       }
-      const InstalledTitle& variation = found->second;
+      const InstalledTitle& variation = *found;
       if (variation.folders.size() > 1) {
         std::string folders;
         for (const std::string& folder : variation.folders) folders += (folders.empty() ? "" : ", ") + folder;
         Add(FindingKind::DuplicateTitle, aircraftName_, entry.line, "Title installed more than once",
             title + " in " + folders);
       }
-      if (entry.speed != variation.speed) {
+      if (SpeedDiffers(entry, variation)) {
         Add(FindingKind::CruiseSpeed, aircraftName_, entry.line, "Cruise speed differs",
             title + ": " + std::string(entry.speed) + " here, " + variation.speed + " installed in " +
                 variation.folders.front());
@@ -101,8 +104,8 @@ class Checker {
     }
     for (const MissingAirport& missing : MissingAirports(plans, airports)) {
       const bool addable = master && master->contains(KeyOfAirport(missing.code));
-      Add(FindingKind::AirportUse, flightPlansName_, missing.line, "Airport missing",
-          std::string(missing.code) + (addable ? ", addable from the master list" : ""));
+      Add(FindingKind::AirportUse, flightPlansName_, missing.line, std::string(kAirportMissing),
+          std::string(missing.code) + std::string(addable ? kAddableNote : ""));
     }
     std::unordered_map<AirportKey, bool> used;
     for (const FlightPlan& plan : plans.plans) {
@@ -130,6 +133,11 @@ class Checker {
 
 }  // namespace
 
+bool IsAddableAirport(const Finding& finding) {
+  return finding.kind == FindingKind::AirportUse && finding.what == kAirportMissing &&
+         finding.details.ends_with(kAddableNote);
+}
+
 std::string FileNameOf(const std::string& path) {
   const std::size_t separator = path.find_last_of(std::string("/") + PathSeparator());
   return separator == std::string::npos ? path : path.substr(separator + 1);
@@ -141,10 +149,7 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
     if (progress) progress(done, total);
   };
   Checker checker(set);
-  const auto read = [&](const std::string& path) {
-    errMsg = "Open " + path;
-    return ReadFileBytes(path);
-  };
+  const auto read = [&](const std::string& path) { return ReadSetFile(path, errMsg); };
   const std::string flightPlansBytes = read(set.flightPlans);
   const std::string airportsBytes = read(set.airports);
   const std::string aircraftBytes = read(set.aircraft);

@@ -24,6 +24,9 @@ using CheckProgress = std::function<void(int done, int total)>;
 std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const CheckProgress& progress,
                                      std::string& errMsg);
 
+// A missing airport that the master list holds: "Add Missing Airports" adds it.
+bool IsAddableAirport(const Finding& finding);
+
 // The last part of a path: the name a finding gives its file by.
 std::string FileNameOf(const std::string& path);
 

@@ -72,4 +72,9 @@ std::string SetName(const TrafficSet& set) {
   return set.suffix.empty() ? "FlightPlans" : "FlightPlans_" + set.suffix;
 }
 
+std::string ReadSetFile(const std::string& path, std::string& errMsg) {
+  errMsg = "Open " + path;
+  return ReadFileBytes(path);
+}
+
 }  // namespace orvelle

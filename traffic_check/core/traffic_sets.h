@@ -24,4 +24,8 @@ const TrafficSet* SetOfSuffix(const std::vector<TrafficSet>& sets, const std::st
 // "FlightPlans_X" or "FlightPlans" for the unsuffixed trio: how a set is named to the user.
 std::string SetName(const TrafficSet& set);
 
+// The bytes of one of a set's files (or the master list) with the reader's numbers, errMsg
+// naming the step: "Open " & path.
+std::string ReadSetFile(const std::string& path, std::string& errMsg);
+
 }  // namespace orvelle

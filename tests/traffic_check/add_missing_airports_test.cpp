@@ -1,0 +1,80 @@
+// "Add Missing Airports": the master list's line of each airport the flight plans use and the
+// airport file lacks, appended by the airport loader's "Add Airports".
+#include "add_missing_airports.h"
+
+#include <gtest/gtest.h>
+
+#include "app_error.h"
+#include "text_file.h"
+#include "traffic_check.h"
+#include "traffic_data_copy.h"
+
+namespace orvelle {
+namespace {
+
+using testing::TempFolder;
+using testing::TrafficDataCopy;
+
+const DateStamp kNow{"Thursday", "December", 17, 2026, 14, 3, 22};
+
+struct AddTest : ::testing::Test {
+  TrafficDataCopy data;
+  const std::string master = data.Path("HolliskML.OCX");
+  const std::string airports = data.Path("TTools/Airports_Faulty.txt");
+  const std::string original = TempFolder::Read(airports);
+  std::string errMsg;
+
+  const TrafficSet& Set() {
+    sets = FindTrafficSets(data.TToolsFolder());
+    return *SetOfSuffix(sets, "Faulty");
+  }
+  std::size_t Add() { return AddMissingAirports(Set(), master, kNow, errMsg); }
+  std::vector<std::string> MissingAirportDetails() {
+    std::vector<std::string> missing;
+    for (const Finding& finding : CheckTrafficSet(Set(), {"", master}, {}, errMsg)) {
+      if (finding.what == "Airport missing") missing.push_back(finding.details);
+    }
+    return missing;
+  }
+  std::vector<TrafficSet> sets;
+};
+
+TEST_F(AddTest, EachChoiceMatchesItsMasterLineOnly) {
+  const std::string plans = "AC#1,N1,100%,WEEK,IFR,06:00,07:00,250,F,1,kccc,08:00,09:00,250,F,2,KAAA,"
+                            "10:00,11:00,250,F,3,KDDD,12:00,13:00,250,F,4,KCCC\r\n";
+  const std::vector<AirportChoice> choices =
+      MissingAirportChoices(ReadFlightPlans(plans), ReadAirportEntries(""), SplitLines(TempFolder::Read(master)));
+  ASSERT_EQ(choices.size(), 2u);
+  EXPECT_EQ(choices[0].key, "KCCC");
+  EXPECT_EQ(choices[0].country, "United States|Nevada|Cedar|Cedar Field|KCCC|");
+  EXPECT_EQ(choices[1].key, "KAAA");
+  EXPECT_EQ(choices[1].country, "United States|Nevada|Alder|Alder Field|KAAA|");
+}
+
+TEST_F(AddTest, ASecondCheckFindsNoAddableAirportMissing) {
+  ASSERT_EQ(MissingAirportDetails(), (std::vector<std::string>{"KCCC, addable from the master list", "KDDD"}));
+
+  EXPECT_EQ(Add(), 2u);
+
+  EXPECT_EQ(MissingAirportDetails(), std::vector<std::string>{"KDDD"});
+  EXPECT_EQ(TempFolder::Read(airports), original +
+                                            "//Airports Added - Thursday, December 17, 2026 14:03:22\r\n"
+                                            "KCCC,N36* 5.00',W115* 9.11',2181        "  // padded to 35, then 5 blanks
+                                            "//Cedar Field, Nevada, United States\r\n");
+}
+
+TEST_F(AddTest, NothingIsWrittenWhenNoAirportCanBeAdded) {
+  ASSERT_EQ(Add(), 2u);
+  const std::string added = TempFolder::Read(airports);
+  EXPECT_EQ(Add(), 0u);
+  EXPECT_EQ(TempFolder::Read(airports), added);
+}
+
+TEST_F(AddTest, AnUnreadableMasterListRaisesAndNamesIt) {
+  EXPECT_THROW(AddMissingAirports(Set(), data.Path("NoSuch.OCX"), kNow, errMsg), AppError);
+  EXPECT_EQ(errMsg, "Open " + data.Path("NoSuch.OCX"));
+  EXPECT_EQ(TempFolder::Read(airports), original);
+}
+
+}  // namespace
+}  // namespace orvelle

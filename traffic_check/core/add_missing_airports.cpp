@@ -1,0 +1,37 @@
+#include "add_missing_airports.h"
+
+#include "airport_text_file.h"
+#include "airport_use.h"
+#include "text_file.h"
+
+namespace orvelle {
+
+std::vector<AirportChoice> MissingAirportChoices(const FlightPlans& plans, const AirportEntries& airports,
+                                                 const std::vector<std::string>& masterLines) {
+  const MasterListIndex master = IndexMasterList(masterLines, [](std::size_t) {});
+  std::vector<AirportChoice> choices;
+  for (const MissingAirport& missing : MissingAirports(plans, airports)) {
+    const auto found = master.find(KeyOfAirport(missing.code));
+    if (found != master.end()) choices.push_back(ChoiceOfMasterLine(masterLines[found->second]));
+  }
+  return choices;
+}
+
+std::size_t AddMissingAirports(const TrafficSet& set, const std::string& masterList, const DateStamp& now,
+                               std::string& errMsg) {
+  const auto read = [&](const std::string& path) { return ReadSetFile(path, errMsg); };
+  const std::string flightPlansBytes = read(set.flightPlans);
+  const std::string airportsBytes = read(set.airports);
+  const std::vector<std::string> masterLines = SplitLines(read(masterList));
+  const std::vector<AirportChoice> choices =
+      MissingAirportChoices(ReadFlightPlans(flightPlansBytes), ReadAirportEntries(airportsBytes), masterLines);
+  if (choices.empty()) return 0;
+  errMsg = "Open " + set.airports;
+  PrepareForAppend(set.airports);
+  const AddAirportsProgress progress{[](std::size_t) {}, [](const std::string&) {}};
+  const std::vector<std::string> block = AddedAirportLines(masterLines, choices, now, errMsg, progress);
+  if (!block.empty()) AppendLines(set.airports, block);
+  return block.size();
+}
+
+}  // namespace orvelle

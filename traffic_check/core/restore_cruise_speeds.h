@@ -1,0 +1,27 @@
+#pragma once
+// "Restore Cruise Speeds": each entry of a set's aircraft file whose title is installed takes the
+// installed variation's cruise speed, the very speed "Check Traffic Set" compares it with.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "installed_titles.h"
+
+namespace orvelle {
+
+struct RestoredSpeeds {
+  std::vector<std::string> lines;  // every line of the file, those with a new speed changed in place
+  std::size_t changed = 0;
+};
+
+RestoredSpeeds CruiseSpeedsRestored(std::string_view aircraftFileBytes, const InstalledTitles& installed);
+
+// Reads the aircraft file and scans the install; when a speed differs, takes the two backups of
+// "Add Aircraft" (DoBackup) and writes the file anew in one piece. Nothing is written when no
+// speed differs; a file that may not be written raises 75 before a backup is taken. Returns
+// the number of lines changed; errMsg names the step.
+std::size_t RestoreCruiseSpeeds(const std::string& aircraftFile, const std::string& aircraftFolder,
+                                std::string& errMsg);
+
+}  // namespace orvelle
