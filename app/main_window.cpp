@@ -22,6 +22,7 @@
 #include "about_box.h"
 #include "airport_loader/add_airport_help.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
+#include "folder_list_box.h"
 #include "link_label.h"
 #include "splash_window.h"
 #include "settings_file.h"
@@ -96,6 +97,10 @@ frmOrvelleEditor::frmOrvelleEditor(platform::Platform platform, QWidget* parent)
   page3_ = new ConfigEditorTab(*this);
   QWidget* pages[] = {page0_, page1_, page2_, page3_};
   for (int i = 0; i < kPageCount; ++i) SSTab1->addTab(pages[i], kPageCaptions[i]);
+  // Until a folder is found or chosen, the folder lists show where the program was started.
+  const std::string currentFolder = platform_.system.CurrentFolder();
+  page0_->Dir1->startAt(currentFolder);
+  page3_->Tab3Dir1->startAt(currentFolder);
   SSTab1->setVisible(false);
   column->addWidget(SSTab1, 1);
   setCentralWidget(central);
@@ -387,10 +392,10 @@ void frmOrvelleEditor::SaveSettings() {
 }
 
 void frmOrvelleEditor::closeEvent(QCloseEvent* event) {
+  // On Yes SaveSettings ends the program; answered No, or with settings that could not be
+  // written, the program goes on as after a Quit button.
   QuitFromPage(0);
-  // Answered No, or the settings could not be written: the window closes all the same.
-  event->accept();
-  platform_.system.ExitProcess(0);
+  event->ignore();
 }
 
 void frmOrvelleEditor::mousePressEvent(QMouseEvent* event) {

@@ -48,6 +48,12 @@ void FolderListBox::setPath(const std::string& folder) {
   emit pathChanged();
 }
 
+void FolderListBox::startAt(const std::string& folder) {
+  if (!IsDirectory(folder)) return;
+  path_ = Tidy(folder);
+  Fill();
+}
+
 void FolderListBox::Fill() {
   clear();
   // The folders from the top down to the current one, each indented one more.

@@ -18,6 +18,9 @@ class FolderListBox : public QListWidget {
   // Moves to folder (76 Path not found when it is missing). Setting the folder it
   // already shows is no change: pathChanged is not sent.
   void setPath(const std::string& folder);
+  // Where a new list stands before anything is chosen (the current folder): shown
+  // without a change. A folder that is missing leaves the list empty.
+  void startAt(const std::string& folder);
 
  signals:
   void pathChanged();

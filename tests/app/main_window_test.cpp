@@ -18,6 +18,7 @@
 #include "fake_install.h"
 #include "fake_platform.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
+#include "folder_list_box.h"
 #include "main_window.h"
 #include "temp_folder.h"
 #include "text_file.h"
@@ -96,6 +97,19 @@ class MainWindowTest : public QObject {
     QVERIFY(run.fake.dialogs.shown.empty());
     QCOMPARE(run.window->page1().Tab1lblDragnDrop->text(),
              QString("Drag and Drop Country, Province/Sate or City into the Airport List --->"));
+  }
+
+  void aFirstRunsFolderListsShowTheCurrentFolder() {
+    Started run;
+    const std::string current = run.fake.system.currentFolder;
+    for (FolderListBox* list : {run.window->page0().Dir1, run.window->page3().Tab3Dir1}) {
+      QCOMPARE(list->path(), current);
+      bool listsSubFolder = false;
+      for (int row = 0; row < list->count(); ++row) listsSubFolder |= list->entryPath(row) == JoinPath(current, "System32");
+      QVERIFY2(listsSubFolder, qPrintable(list->objectName()));
+    }
+    QVERIFY(run.window->page0().lblFSPath->text().isEmpty());
+    QVERIFY(run.window->page0().Tab0List2->isVisibleTo(&run.window->page0()));
   }
 
   void pageCaptions() {
@@ -284,11 +298,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(SplitLines(run.Settings()).front(), std::string("0"));
   }
 
-  void closeBoxAnsweredNoStillEndsAndWritesNothing() {
-    Started run;
-    QVERIFY(run.Quit([&] { run.window->close(); }, Answer::No));
-    QCOMPARE(run.Settings(), std::string());
-    QCOMPARE(run.fake.dialogs.shown.back().title, std::string("Confirm Exit"));
+  void closeBoxKeepsTheProgramRunningUnlessTheSettingsAreWritten() {
+    const struct {
+      const char* name;
+      Answer answer;
+      bool settingsWritable;
+      const char* lastTitle;
+    } cases[] = {
+        {"answered No", Answer::No, true, "Confirm Exit"},
+        {"settings that cannot be written", Answer::Yes, false, "Save Setting Error"},
+    };
+    for (const auto& c : cases) {
+      Started run;
+      run.window->show();
+      if (!c.settingsWritable) {
+        std::filesystem::remove(run.dir.File("OrvelleE.ini"));
+        std::filesystem::create_directory(run.dir.File("OrvelleE.ini"));
+      }
+      QVERIFY2(!run.Quit([&] { run.window->close(); }, c.answer), c.name);
+      QVERIFY2(!run.Ended(), c.name);
+      QVERIFY2(run.window->isVisible(), c.name);
+      QCOMPARE(run.fake.dialogs.shown.back().title, std::string(c.lastTitle));
+      if (c.settingsWritable) QCOMPARE(run.Settings(), std::string());
+    }
   }
 
   void traceOnThenOffLeavesTheClosingBlock() {

@@ -158,12 +158,13 @@ class ConfigEditorTabTest : public QObject {
 
   void aFolderThatIsNoAircraftFolderShowsThePlaceholderOnly() {
     Page3 p;
+    const std::string page0Folder = p.window->page0().Dir1->path();
     p.page().Tab3Dir1->setPath(p.dir.File("FS9"));
     QCOMPARE(Texts(p.page().Tab3List3), QStringList({kPlaceholder}));
     QVERIFY(!p.page().Tab3chkDumpList->isEnabled());
     p.page().Tab3List3->setCurrentRow(0);
     QVERIFY(!p.page().Tab3cmdedit->isEnabled());
-    QCOMPARE(p.window->page0().Dir1->path(), std::string());  // page 0 untouched
+    QCOMPARE(p.window->page0().Dir1->path(), page0Folder);  // page 0 untouched
     QCOMPARE(p.window->page0().lblAircraftTextFile->text(), QString("Please select an Aircraft Text File --->"));
   }
 
