@@ -31,9 +31,10 @@ bool DeadlinePassed(const WaitDeadline& deadline, long start, long now) {
 std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
   const std::size_t first = commandLine.find_first_not_of(' ');
   if (first == std::string::npos) return {};
-  std::string line = commandLine.substr(first);
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  if (IsFile(line)) return {line};
+  const std::string line = commandLine.substr(first);
+  std::string whole = line;
+  while (whole.back() == ' ') whole.pop_back();
+  if (IsFile(whole)) return {whole};
 
   std::string program;
   std::string rest;
@@ -46,6 +47,7 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
     program = line.substr(0, blank);
     rest = blank == std::string::npos ? "" : line.substr(blank + 1);
   }
+  // The argument keeps its trailing blanks: a file name may end in one.
   const std::size_t argument = rest.find_first_not_of(' ');
   if (argument == std::string::npos) return {program};
   return {program, rest.substr(argument)};

@@ -35,6 +35,9 @@ TEST(SplitCommandLine, APathWithBlanksStaysOneArgument) {
       {"\"C:\\Program Files\\x.exe\" a b", {"C:\\Program Files\\x.exe", "a b"}},
       {tools, {tools}},
       {"  ", {}},
+      {"NOTEPAD.EXE /home/pilot/aircraft mine.txt ", {"NOTEPAD.EXE", "/home/pilot/aircraft mine.txt "}},
+      {"NOTEPAD.EXE   ", {"NOTEPAD.EXE"}},
+      {tools + " ", {tools}},
   };
   for (const auto& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.parts) << c.line;
 }

@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <QProcess>
+#include <memory>
 #include <QStandardPaths>
 
 #include "os_services.h"
@@ -11,6 +14,33 @@ QStringList ToQt(const std::vector<std::string>& items) {
   QStringList list;
   for (const auto& item : items) list << QString::fromLocal8Bit(item.c_str());
   return list;
+}
+
+// QProcess takes its arguments as text, which turns bytes that are no UTF-8 into U+FFFD:
+// the child starts the command from its exact bytes itself, and QProcess only watches
+// it. Should that exec fail, QProcess's own fails the same way and reports it.
+class ExactCommand {
+ public:
+  explicit ExactCommand(std::vector<std::string> command) : command_(std::move(command)) {
+    for (std::string& part : command_) argv_.push_back(part.data());
+    argv_.push_back(nullptr);
+  }
+  void ExecInChild() const { execvp(argv_.front(), argv_.data()); }
+
+ private:
+  std::vector<std::string> command_;
+  std::vector<char*> argv_;
+};
+
+// A QProcess that will start command with its exact bytes.
+std::unique_ptr<QProcess> ProcessFor(const std::vector<std::string>& command) {
+  auto process = std::make_unique<QProcess>();
+  const auto exact = std::make_shared<const ExactCommand>(command);
+  process->setChildProcessModifier([exact] { exact->ExecInChild(); });
+  const QStringList text = ToQt(command);
+  process->setProgram(text.front());
+  process->setArguments(text.mid(1));
+  return process;
 }
 
 // Editors that stay until their window is closed, so the caller's wait means something.
@@ -65,19 +95,19 @@ std::vector<std::string> LinuxCommandFor(const std::vector<std::string>& program
 
 std::unique_ptr<RunningProcess> LinuxProcesses::Start(const std::vector<std::string>& programAndArguments,
                                                       WindowStyle) {
-  const QStringList command = ToQt(LinuxCommandFor(programAndArguments));
-  if (command.isEmpty()) return nullptr;
-  auto process = std::make_unique<QProcess>();
+  const std::vector<std::string> command = LinuxCommandFor(programAndArguments);
+  if (command.empty()) return nullptr;
+  auto process = ProcessFor(command);
   process->setProcessChannelMode(QProcess::ForwardedChannels);
-  process->start(command.front(), command.mid(1));
+  process->start();
   if (!process->waitForStarted()) return nullptr;
   return std::make_unique<QtRunningProcess>(std::move(process));
 }
 
-bool LinuxProcesses::StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle) {
-  const QStringList command = ToQt(LinuxCommandFor(programAndArguments));
-  if (command.isEmpty()) return false;
-  return QProcess::startDetached(command.front(), command.mid(1));
+bool LinuxProcesses::StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) {
+  // QProcess's detached start takes no exact bytes: the program is started as for a wait and
+  // let go at once, and goes on by itself (see ~QtRunningProcess).
+  return Start(programAndArguments, style) != nullptr;
 }
 
 }  // namespace orvelle::platform
