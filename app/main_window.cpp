@@ -28,6 +28,7 @@
 #include "settings_file.h"
 #include "text_file.h"
 #include "trace_log.h"
+#include "traffic_check/traffic_check_window.h"
 #include "version.h"
 
 namespace orvelle {
@@ -123,6 +124,19 @@ void frmOrvelleEditor::BuildMenus() {
   mnuQuit->setObjectName("mnuQuit");
   connect(mnuTrace, &QAction::triggered, this, [this] { OnTraceToggled(); });
   connect(mnuQuit, &QAction::triggered, this, [this] { MenuQuit(); });
+
+  QMenu* mnuTools = menuBar()->addMenu("&Tools");
+  mnuTools->setObjectName("mnuTools");
+  mnuCheckTraffic = mnuTools->addAction("Check Traffic Set...");
+  mnuCheckTraffic->setObjectName("mnuCheckTraffic");
+  mnuCheckTraffic->setEnabled(false);
+  // Page 2 or the settings may give the TTools folder at any time: the item follows it as the menu opens.
+  connect(mnuTools, &QMenu::aboutToShow, this, [this] { mnuCheckTraffic->setEnabled(!state_.strTToolsDir.empty()); });
+  connect(mnuCheckTraffic, &QAction::triggered, this, [this] {
+    auto* window = new TrafficCheckWindow(*this, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+  });
 
   QMenu* mnuHelp = menuBar()->addMenu("&Help");
   mnuHelp->setObjectName("mnuHelp");

@@ -92,6 +92,7 @@ class frmOrvelleEditor : public QMainWindow, public PageDoor {
   LinkLabel* lblTarnwick = nullptr;
   QAction* mnuTrace = nullptr;
   QAction* mnuQuit = nullptr;
+  QAction* mnuCheckTraffic = nullptr;  // Tools menu: enabled while a TTools folder is known
   QAction* mnuHelpFile = nullptr;
   QAction* mnuDonations = nullptr;
   QAction* mnuAbout = nullptr;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "traffic_check.h"
+
 namespace orvelle {
 namespace {
 
@@ -39,11 +41,22 @@ std::vector<std::string> TextReport(const std::string& setName, const std::vecto
     lines.push_back(Where(finding) + ": " + std::string(KindName(finding.kind)) + ": " + finding.what + ": " +
                     finding.details);
   }
+  for (std::string& count : CountsPerKindText(findings)) lines.push_back(std::move(count));
+  return lines;
+}
+
+std::vector<std::string> CountsPerKindText(const std::vector<Finding>& findings) {
+  std::vector<std::string> lines;
   const auto counts = CountsPerKind(findings);
   for (std::size_t kind = 0; kind < kFindingKinds; ++kind) {
     lines.push_back(std::string(KindName(static_cast<FindingKind>(kind))) + ": " + std::to_string(counts[kind]));
   }
   return lines;
+}
+
+std::string ReportPath(const TrafficSet& set) {
+  const std::string folder = set.flightPlans.substr(0, set.flightPlans.size() - FileNameOf(set.flightPlans).size());
+  return folder + (set.suffix.empty() ? "TrafficCheck.txt" : "TrafficCheck_" + set.suffix + ".txt");
 }
 
 std::string JsonReport(const std::string& setName, const std::vector<Finding>& findings) {
