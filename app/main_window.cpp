@@ -25,6 +25,7 @@
 #include "folder_list_box.h"
 #include "link_label.h"
 #include "splash_window.h"
+#include "own_files_folder.h"
 #include "settings_file.h"
 #include "text_file.h"
 #include "trace_log.h"
@@ -153,8 +154,8 @@ void frmOrvelleEditor::BuildMenus() {
   connect(mnuAbout, &QAction::triggered, this, [this] { ShowAbout(); });
 }
 
-std::string frmOrvelleEditor::SettingsFilePath() const { return JoinPath(state_.OrvelleEDir, kSettingsFileName); }
-std::string frmOrvelleEditor::TraceLogPath() const { return JoinPath(state_.OrvelleEDir, kTraceLogFileName); }
+std::string frmOrvelleEditor::SettingsFilePath() const { return JoinPath(state_.OwnFilesDir, kSettingsFileName); }
+std::string frmOrvelleEditor::TraceLogPath() const { return JoinPath(state_.OwnFilesDir, kTraceLogFileName); }
 
 std::string frmOrvelleEditor::TimeOfDay() {
   const platform::LocalTime now = platform_.system.Now();
@@ -199,6 +200,7 @@ void frmOrvelleEditor::Load() {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   setWindowTitle(QString::fromStdString(MainWindowCaption()));
   state_.OrvelleEDir = ProgramFolder();
+  state_.OwnFilesDir = OwnFilesFolder(state_.OrvelleEDir, platform_.system.UserProgramDataFolder());
   state_.ErrMsg = "CheckRegistry 1";
   CheckRegistry();
   state_.ErrMsg = "FindFSPath 1";
@@ -250,7 +252,7 @@ void frmOrvelleEditor::Load() {
 
 void frmOrvelleEditor::ReadSettings() {
   const std::string path = SettingsFilePath();
-  state_.ErrMsg = "Opening " + state_.OrvelleEDir + PathSeparator() + kSettingsFileName;
+  state_.ErrMsg = "Opening " + state_.OwnFilesDir + PathSeparator() + kSettingsFileName;
   SettingsFile file;
   bool readable = false;
   RunStartupStep([&] {
@@ -382,7 +384,7 @@ void frmOrvelleEditor::MenuQuit() {
 void frmOrvelleEditor::SaveSettings() {
   const Answer answer =
       platform_.dialogs.ShowMessage(platform::Question("Do you really want to exit?", "Confirm Exit"));
-  const std::string settingsText = state_.OrvelleEDir + PathSeparator() + kSettingsFileName;
+  const std::string settingsText = state_.OwnFilesDir + PathSeparator() + kSettingsFileName;
   state_.ErrMsg = "Open " + settingsText;
   if (answer != Answer::Yes) return;
   try {

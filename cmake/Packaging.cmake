@@ -33,12 +33,17 @@ if(WIN32)
   set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/orvelle.ico)
   set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/icons/orvelle.ico)
   set(CPACK_NSIS_INSTALLED_ICON_NAME OrvelleEditor.exe)
-  # The master list goes where the program reads it; the uninstaller takes it back.
+  # The master list goes where the program reads it. The uninstaller takes it back, and the
+  # files the program keeps beside itself when it may write there; never a traffic file.
   set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
   CopyFiles /SILENT \\\"$INSTDIR\\\\HolliskML.OCX\\\" \\\"$SYSDIR\\\\HolliskML.OCX\\\"
   Delete \\\"$INSTDIR\\\\HolliskML.OCX\\\"")
   set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
-  Delete \\\"$SYSDIR\\\\HolliskML.OCX\\\"")
+  Delete \\\"$SYSDIR\\\\HolliskML.OCX\\\"
+  Delete \\\"$INSTDIR\\\\OrvelleE.ini\\\"
+  Delete \\\"$INSTDIR\\\\OrvelleE.ini.new\\\"
+  Delete \\\"$INSTDIR\\\\TraceLog.txt\\\"
+  Delete \\\"$INSTDIR\\\\AircraftList.txt\\\"")
   # The program lies in the folder itself, and starts there: its settings and help are found
   # in the folder it starts in.
   set(CPACK_NSIS_CREATE_ICONS_EXTRA "

@@ -39,7 +39,7 @@ void ConfigEditorTab::Tab3chkDumpListClick() {
 void ConfigEditorTab::DumpListing() {
   WindowState& state = door_.state();
   try {
-    const std::string file = state.OrvelleEDir + kAircraftListFileName;
+    const std::string file = state.OwnFilesDir + kAircraftListFileName;
     state.ErrMsg = std::string("Opening ") + kAircraftListFileName;
     state.TraceMsg = "Dumping Aircraft Listing to " + file;
     door_.WriteToLog();

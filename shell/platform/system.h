@@ -36,6 +36,9 @@ class System {
 
   virtual std::string CurrentFolder() = 0;
   // false when the folder cannot be made current.
+  // Where the program keeps its own files when its folder cannot be written: the user's folder
+  // for program data, "%APPDATA%\Orvelle" or "$XDG_CONFIG_HOME/orvelle". It may not exist yet.
+  virtual std::string UserProgramDataFolder() = 0;
   virtual bool SetCurrentFolder(const std::string& path) = 0;
 
   virtual LocalTime Now() = 0;

@@ -69,6 +69,7 @@ struct Page {
     window->state().OrvelleEDir = dir.folder();
     page = &window->page1();
     if (loadCountries) page->LoadCountry();
+    window->state().OwnFilesDir = dir.folder();
   }
   Page() : Page(&kMasterList) {}
 

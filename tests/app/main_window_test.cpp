@@ -80,6 +80,29 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // An installed program may not write its folder (a missing one stands in for it here:
+  // the tests run as root): the settings and the trace log go to the user's folder, while
+  // the help pages are still looked up beside the program.
+  void aProgramFolderThatCannotBeWrittenKeepsItsFilesInTheUsersFolder() {
+    orvelle::testing::FakeInstall install;
+    const std::string program = install.dir.File("Program Files/Orvelle");
+    const std::string user = install.dir.File("AppData/Orvelle");
+    install.fake.system.currentFolder = program;
+    install.fake.system.userProgramDataFolder = user;
+    frmOrvelleEditor window(install.fake.platform());
+    window.Load();
+    QCOMPARE(window.state().OrvelleEDir, program + PathSeparator());
+    QCOMPARE(window.state().OwnFilesDir, user + PathSeparator());
+    install.fake.dialogs.answers.push_back(Answer::Yes);
+    try {
+      window.page0().cmdQuit->click();
+    } catch (const platform::ProcessExitRequested&) {
+    }
+    QCOMPARE(TempFolder::Read(user + PathSeparator() + "OrvelleE.ini"),
+             "0\r\n\r\n" + orvelle::testing::FakeInstall::TestFolderDrive() + "\r\n\r\n\r\nTrue\r\n");
+    QVERIFY(!std::filesystem::exists(program));
+  }
+
   void firstRunWithoutSettingsFile() {
     Started run;
     QCOMPARE(run.window->windowTitle(), QString("Orvelle - Version 1.5.4"));

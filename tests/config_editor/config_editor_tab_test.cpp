@@ -310,7 +310,7 @@ class ConfigEditorTabTest : public QObject {
   void aDumpThatCannotBeWrittenKeepsTheBoxTicked() {
     Page3 p;
     p.Open();
-    p.window->state().OrvelleEDir = p.dir.File("gone") + PathSeparator();
+    p.window->state().OwnFilesDir = p.dir.File("gone") + PathSeparator();
     p.page().Tab3chkDumpList->setChecked(true);
     QCOMPARE(p.Titles(), std::vector<std::string>{"DumpList Error"});
     QCOMPARE(p.fake.dialogs.shown[0].text, std::string("Error  76 Path not found\rOpening AircraftList.txt"));

@@ -28,6 +28,13 @@ TEST(Win32SystemTest, TheSystemFolderExists) {
 }
 
 TEST(Win32SystemTest, DrivesReadAsADriveListShowsThem) {
+TEST(Win32SystemTest, TheProgramDataFolderIsOrvelleInTheUsersApplicationData) {
+  char appData[MAX_PATH] = {};
+  ASSERT_GT(GetEnvironmentVariableA("APPDATA", appData, MAX_PATH), 0u);
+  Win32System system;
+  EXPECT_EQ(system.UserProgramDataFolder(), std::string(appData) + "\\Orvelle");
+}
+
   Win32System system;
   const std::vector<std::string> drives = system.Drives();
   ASSERT_FALSE(drives.empty());

@@ -8,6 +8,7 @@
 
 #include "app_error.h"
 #include "error_number.h"
+#include "own_files_folder.h"
 #include "settings_file.h"
 #include "temp_folder_test.h"
 #include "text_file.h"
@@ -75,6 +76,27 @@ TEST_F(ReadOnlyTest, AReadOnlyFileIsReadWhole) {
   const std::string path = WriteReadOnly("aircraft_mine.txt", "AC#1,250,\"Alpha\"\r\n");
   EXPECT_EQ(ReadLines(path), std::vector<std::string>{"AC#1,250,\"Alpha\""});
   EXPECT_EQ(LengthCreatingFile(path), 18);
+}
+
+// An installed program's folder cannot be written: its own files go to the user's folder.
+TEST_F(ReadOnlyTest, OwnFilesGoWhereTheUserMayWrite) {
+  const char sep = PathSeparator();
+  const std::string program = MakeFolder("Program Files/Orvelle");
+  const std::string user = MakeFolder("home") + sep + "orvelle";
+  EXPECT_EQ(OwnFilesFolder(program, user), program + sep);
+  EXPECT_FALSE(Exists(user));  // nothing made where it is not needed
+
+  fs::permissions(program, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_EQ(OwnFilesFolder(program + sep, user), user + sep);
+  EXPECT_TRUE(fs::is_directory(user));
+  EXPECT_TRUE(fs::is_empty(program));  // the probe leaves nothing behind
+
+  // Nowhere to write: the program folder stays, and its writes report their errors.
+  const std::string locked = MakeFolder("locked");
+  fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_EQ(OwnFilesFolder(program, locked + sep + "orvelle"), program + sep);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ class FakeSystem : public System {
   void PlaySoundFile(const std::string& path) override { sounds.push_back(path); }
   void Beep() override { ++beeps; }
   std::string CurrentFolder() override { return currentFolder; }
+  std::string UserProgramDataFolder() override { return userProgramDataFolder; }
   bool SetCurrentFolder(const std::string& path) override;
   LocalTime Now() override;
   std::string WeekdayName(int weekday) override;
@@ -96,6 +97,7 @@ class FakeSystem : public System {
   int beeps = 0;
   std::string currentFolder;
   LocalTime now{2026, 12, 17, 4, 14, 3, 22};
+  std::string userProgramDataFolder;
   // Moves the clock on each time it is read (a test's passing time).
   int secondsPerReading = 0;
   std::vector<int> exits;

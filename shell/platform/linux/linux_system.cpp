@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
@@ -47,6 +48,11 @@ void LinuxSystem::PlaySoundFile(const std::string& path) {
 void LinuxSystem::Beep() { QApplication::beep(); }
 
 std::string LinuxSystem::CurrentFolder() { return QDir::currentPath().toLocal8Bit().toStdString(); }
+
+std::string LinuxSystem::UserProgramDataFolder() {
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/orvelle")
+      .toStdString();
+}
 
 bool LinuxSystem::SetCurrentFolder(const std::string& path) {
   return QDir::setCurrent(QString::fromLocal8Bit(path.c_str()));

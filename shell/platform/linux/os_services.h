@@ -43,6 +43,7 @@ class LinuxSystem : public System {
   void PlaySoundFile(const std::string& path) override;
   void Beep() override;
   std::string CurrentFolder() override;
+  std::string UserProgramDataFolder() override;
   bool SetCurrentFolder(const std::string& path) override;
   LocalTime Now() override;
   std::string WeekdayName(int weekday) override;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <mmsystem.h>
+#include <shlobj.h>
 
 #include <string_view>
 
@@ -105,6 +106,12 @@ LocalTime Win32System::Now() {
   // The system counts weekdays from Sunday = 0.
   const int weekday = now.wDayOfWeek == 0 ? 7 : now.wDayOfWeek;
   return {now.wYear, now.wMonth, now.wDay, weekday, now.wHour, now.wMinute, now.wSecond};
+}
+
+std::string Win32System::UserProgramDataFolder() {
+  char folder[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return {};
+  return std::string(folder) + "\\Orvelle";
 }
 
 std::string Win32System::WeekdayName(int weekday) {
