@@ -20,9 +20,10 @@ CfgFileData Reported(const AppError& error, const std::string& errMsg, const Sca
   return {};
 }
 
-// The sub-folder's aircraft.cfg read by CheckFile. The usual spelling is read
-// straight away, since listing a folder costs more than reading its file; the
-// folder is listed for another spelling only when no such file is there.
+}  // namespace
+
+// The usual spelling is read straight away, since listing a folder costs more than
+// reading its file; the folder is listed for another spelling only when no such file is there.
 CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, const ScanCallbacks& callbacks) {
   const std::string usual = JoinPath(subFolder, std::string(kCfgFileName));
   if (!IsHiddenOrSystem(fs::path(usual))) {
@@ -47,8 +48,6 @@ CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, con
     return Reported(error, errMsg, callbacks);
   }
 }
-
-}  // namespace
 
 void ScanAircraftCfgFiles(const std::string& aircraftFolder, std::string& errMsg, const ScanCallbacks& callbacks,
                           const CfgFileRead& read) {

@@ -23,6 +23,10 @@ struct ScanCallbacks {
 std::vector<std::string> ScanAircraftFolder(const std::string& aircraftFolder, std::string& errMsg,
                                             const ScanCallbacks& callbacks);
 
+// One sub-folder's aircraft.cfg read by CheckFile, as the scan reads each (callbacks.progress
+// is not called): for readers that spread the sub-folders over threads.
+CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, const ScanCallbacks& callbacks);
+
 // The same scan handing over what CheckFile read in each sub-folder (its name as listed),
 // for readers that need to know which folder a title came from.
 using CfgFileRead = std::function<void(const std::string& subFolderName, const CfgFileData& data)>;

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "app_error.h"
 #include "text_file.h"
+#include "traffic_data_copy.h"
+#include "unreadable_file.h"
 
 namespace orvelle {
 namespace {
@@ -92,6 +97,51 @@ TEST(TrafficCheck, AMissingSetFileOrAircraftFolderRaises) {
   }
   const std::vector<TrafficSet> sets = FindTrafficSets(DataPath("TTools"));
   EXPECT_THROW(CheckTrafficSet(sets[0], {DataPath("NoSuchFolder"), ""}, {}, errMsg), AppError);
+}
+
+}  // namespace
+}  // namespace orvelle
+
+namespace orvelle {
+namespace {
+
+// The install is read on several threads: the findings are still those of one folder after
+// the other, and an aircraft.cfg that cannot be read is a finding of its own folder.
+TEST(TrafficCheck, AnInstallOfManyFoldersGivesTheFindingsOfOneReadInOrder) {
+  const testing::TrafficDataCopy data;
+  for (int folder = 0; folder < 40; ++folder) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Livery%02d", folder);
+    data.dir.Write(std::string("Aircraft/") + name + "/aircraft.cfg",
+                   "[fltsim.0]\r\ntitle=Shared Livery\r\n[Reference Speeds]\r\ncruise_speed=" +
+                       std::to_string(300 + folder) + "\r\n");
+  }
+  std::filesystem::remove(data.Path("Aircraft/Gamma/aircraft.cfg"));
+  const testing::UnreadableFile unreadable(data.Path("Aircraft/Gamma/aircraft.cfg"));
+  const std::vector<TrafficSet> sets = FindTrafficSets(data.TToolsFolder());
+  std::string errMsg;
+  std::vector<Finding> installed;
+  const CheckSources install{data.Path("Aircraft"), ""};
+  for (const Finding& finding : CheckTrafficSet(*SetOfSuffix(sets, "Faulty"), install, {}, errMsg)) {
+    if (finding.kind <= FindingKind::CruiseSpeed || finding.what == "aircraft.cfg not readable") {
+      installed.push_back(finding);
+    }
+  }
+  std::string folders = "Alpha, Beta";
+  for (int folder = 0; folder < 40; ++folder) {
+    folders += ", Livery" + std::string(folder < 10 ? "0" : "") + std::to_string(folder);
+  }
+  const std::vector<Finding> expected = {
+      {FindingKind::MissingAircraft, "Aircraft_Faulty.txt", 5, "Title not installed", "\"Nowhere Jet\""},
+      {FindingKind::MissingAircraft, "Aircraft_Faulty.txt", 6, "Title not installed", "\"Gamma Prop\""},
+      {FindingKind::DuplicateTitle, "Aircraft_Faulty.txt", 4, "Title installed more than once",
+       "\"Shared Livery\" in " + folders},
+      {FindingKind::CruiseSpeed, "Aircraft_Faulty.txt", 3, "Cruise speed differs",
+       "\"Beta Jet\": 410 here, 400 installed in Beta"},
+      {FindingKind::MalformedLine, JoinPath("Gamma", "aircraft.cfg"), 0, "aircraft.cfg not readable",
+       testing::UnreadableFile::ErrorLine()},
+  };
+  EXPECT_EQ(installed, expected);
 }
 
 }  // namespace

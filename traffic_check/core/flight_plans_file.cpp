@@ -1,5 +1,6 @@
 #include "flight_plans_file.h"
 
+#include <algorithm>
 #include <string>
 
 #include "airport_code.h"
@@ -10,6 +11,7 @@ namespace orvelle {
 namespace {
 
 constexpr std::size_t kHeaderFields = 5;
+constexpr std::size_t kLegFields = 6;
 constexpr int kHighestAircraftNumber = 32767;
 
 // hh:mm or hh:mm:ss, hours 0-23 in one or two digits.
@@ -27,6 +29,15 @@ bool IsClockTime(std::string_view text) {
   return AllDigits(hours, 1, 2) && DigitsValue(hours) <= 23 && AllDigits(rest, 2, 2) && DigitsValue(rest) <= 59;
 }
 
+// The line before its "//". Times hold single slashes, several a leg: a plain loop passes them
+// sooner than a search that stops at each.
+std::string_view WithoutComment(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '/' && text[i + 1] == '/') return text.substr(0, i);
+  }
+  return text;
+}
+
 // "WEEK" or a number of hours: "24Hr".
 bool IsPeriod(std::string_view text) {
   if (EqualsIgnoringCase(text, "week")) return true;
@@ -39,16 +50,20 @@ class Fields {
  public:
   explicit Fields(std::string_view text) : rest_(text) {}
   bool AtEnd() const { return done_; }
+  // Fields are a few characters long: a plain loop finds the comma sooner than a library search.
   std::string_view Next() {
-    const std::size_t comma = rest_.find(',');
+    std::size_t comma = 0;
+    while (comma < rest_.size() && rest_[comma] != ',') ++comma;
     const std::string_view field = rest_.substr(0, comma);
-    if (comma == std::string_view::npos) {
+    if (comma == rest_.size()) {
       done_ = true;
     } else {
       rest_.remove_prefix(comma + 1);
     }
     return Trimmed(field);
   }
+  // Commas still to come: how many legs the rest can hold.
+  std::size_t CommasLeft() const { return static_cast<std::size_t>(std::count(rest_.begin(), rest_.end(), ',')); }
 
  private:
   std::string_view rest_;
@@ -97,13 +112,14 @@ class LineReading {
       Fault("Flight plan without legs", plan.text);
       return;
     }
+    plan.legs.reserve((fields.CommasLeft() + 1) / kLegFields);
     while (!fields.AtEnd()) {
       // Named only for a fault: building the text for every good leg would cost more than reading it.
       const auto leg = [&] { return "leg " + std::to_string(plan.legs.size() + 1) + ": "; };
-      std::string_view parts[6];
+      std::string_view parts[kLegFields];
       std::size_t got = 0;
-      while (got < 6 && !fields.AtEnd()) parts[got++] = fields.Next();
-      if (got < 6) {
+      while (got < kLegFields && !fields.AtEnd()) parts[got++] = fields.Next();
+      if (got < kLegFields) {
         Fault("Leg with too few fields", leg() + std::to_string(got) + " of 6");
         return;
       }
@@ -156,7 +172,7 @@ bool IsArrivalTime(std::string_view text) {
 FlightPlans ReadFlightPlans(std::string_view bytes) {
   FlightPlans read;
   ForEachNumberedLine(bytes, [&](std::size_t lineNumber, std::string_view text) {
-    text = Trimmed(text.substr(0, text.find("//")));
+    text = Trimmed(WithoutComment(text));
     // A comma closing the line ends the last leg; it opens no new one.
     if (text.ends_with(',')) text = Trimmed(text.substr(0, text.size() - 1));
     if (text.empty()) return;

@@ -1,6 +1,9 @@
 #include "traffic_check.h"
 
+#include <exception>
+#include <future>
 #include <unordered_map>
+#include <utility>
 
 #include "aircraft_entries.h"
 #include "airport_use.h"
@@ -131,6 +134,33 @@ class Checker {
   std::vector<Finding> findings_;
 };
 
+// A set's three files and the master list, read and taken apart; the views point into the bytes,
+// so it stays where it was made.
+struct SetFiles {
+  std::string flightPlansBytes;
+  std::string airportsBytes;
+  std::string aircraftBytes;
+  FlightPlans plans;
+  AirportEntries airports;
+  AircraftEntries aircraft;
+  std::vector<std::string> masterLines;
+  MasterListIndex master;
+  std::vector<std::size_t> badMasterLines;
+  std::string errMsg;  // the step a read failed in
+};
+
+void ReadSetFiles(const TrafficSet& set, const std::string& masterList, SetFiles& files) {
+  const auto read = [&](const std::string& path) { return ReadSetFile(path, files.errMsg); };
+  files.flightPlansBytes = read(set.flightPlans);
+  files.airportsBytes = read(set.airports);
+  files.aircraftBytes = read(set.aircraft);
+  if (!masterList.empty()) files.masterLines = SplitLines(read(masterList));
+  files.plans = ReadFlightPlans(files.flightPlansBytes);
+  files.airports = ReadAirportEntries(files.airportsBytes);
+  files.aircraft = ReadAircraftEntries(files.aircraftBytes);
+  files.master = IndexMasterList(files.masterLines, [&](std::size_t line) { files.badMasterLines.push_back(line); });
+}
+
 }  // namespace
 
 bool IsAddableAirport(const Finding& finding) {
@@ -148,38 +178,52 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
   const auto report = [&](int done, int total) {
     if (progress) progress(done, total);
   };
-  Checker checker(set);
-  const auto read = [&](const std::string& path) { return ReadSetFile(path, errMsg); };
-  const std::string flightPlansBytes = read(set.flightPlans);
-  const std::string airportsBytes = read(set.airports);
-  const std::string aircraftBytes = read(set.aircraft);
-  const FlightPlans plans = ReadFlightPlans(flightPlansBytes);
-  const AirportEntries airports = ReadAirportEntries(airportsBytes);
-  const AircraftEntries aircraft = ReadAircraftEntries(aircraftBytes);
-  checker.AddProblems(checker.flightPlansName_, plans.problems);
-  checker.AddProblems(checker.airportsName_, airports.problems);
-  checker.AddProblems(checker.aircraftName_, aircraft.problems);
-  checker.AircraftNumbers(plans, aircraft);
-
-  std::vector<std::string> masterLines;
-  MasterListIndex master;
-  if (!sources.masterList.empty()) {
-    masterLines = SplitLines(read(sources.masterList));
-    const std::string masterName = FileNameOf(sources.masterList);
-    master = IndexMasterList(masterLines, [&](std::size_t line) {
-      checker.Add(FindingKind::MalformedLine, masterName, line, "Master list line without five |",
-                  ShownText(masterLines[line - 1]));
-    });
-  }
-  checker.Airports(plans, airports, sources.masterList.empty() ? nullptr : &master);
-
+  // The set's files are read beside the install's scan; the scan keeps the calling thread,
+  // whose progress callback it reports to.
+  SetFiles files;
+  auto reading = std::async(std::launch::async, [&] { ReadSetFiles(set, sources.masterList, files); });
+  InstalledTitles installed;
+  std::exception_ptr scanEnded;
+  std::string scanErrMsg;
+  std::vector<std::pair<std::string, AppError>> unreadableCfgs;
   if (!sources.aircraftFolder.empty()) {
-    const auto scanned = [&](int k, int count) { report(k + 1, count + 1); };
-    const auto unreadable = [&](const std::string& folder, const AppError& error) {
+    try {
+      installed = ScanInstalledTitles(
+          sources.aircraftFolder, scanErrMsg, [&](int k, int count) { report(k + 1, count + 1); },
+          [&](const std::string& folder, const AppError& error) { unreadableCfgs.emplace_back(folder, error); });
+    } catch (const AppError&) {
+      scanEnded = std::current_exception();
+    }
+  }
+  // A set file that cannot be read is the error told, as when it was read first.
+  try {
+    reading.get();
+  } catch (const AppError&) {
+    errMsg = files.errMsg;
+    throw;
+  }
+  if (scanEnded) {
+    errMsg = scanErrMsg;
+    std::rethrow_exception(scanEnded);
+  }
+
+  Checker checker(set);
+  checker.AddProblems(checker.flightPlansName_, files.plans.problems);
+  checker.AddProblems(checker.airportsName_, files.airports.problems);
+  checker.AddProblems(checker.aircraftName_, files.aircraft.problems);
+  checker.AircraftNumbers(files.plans, files.aircraft);
+  const std::string masterName = FileNameOf(sources.masterList);
+  for (const std::size_t line : files.badMasterLines) {
+    checker.Add(FindingKind::MalformedLine, masterName, line, "Master list line without five |",
+                ShownText(files.masterLines[line - 1]));
+  }
+  checker.Airports(files.plans, files.airports, sources.masterList.empty() ? nullptr : &files.master);
+  if (!sources.aircraftFolder.empty()) {
+    for (const auto& [folder, error] : unreadableCfgs) {
       checker.Add(FindingKind::MalformedLine, JoinPath(folder, "aircraft.cfg"), 0, "aircraft.cfg not readable",
                   ErrorLine(error));
-    };
-    checker.Installed(aircraft, ScanInstalledTitles(sources.aircraftFolder, errMsg, scanned, unreadable));
+    }
+    checker.Installed(files.aircraft, installed);
   }
   report(1, 1);
   return checker.Findings();
