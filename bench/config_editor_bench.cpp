@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "against_raw_read.h"
 #include "installed_aircraft_scan.h"
 #include "sorted_list_order.h"
 #include "text_file.h"
@@ -70,27 +70,6 @@ Install MakeInstall(const fs::path& root) {
 
 const Install* install = nullptr;
 
-// Console output that also keeps each benchmark's median real time for the closing comparison.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  // The median in the benchmark's unit; negative when it did not run.
-  double Median(const std::string& name) const {
-    const auto found = medians_.find(name);
-    return found == medians_.end() ? -1.0 : found->second;
-  }
-
- private:
-  std::map<std::string, double> medians_;
-};
-
 void BM_RawRead(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t bytes = 0;
@@ -132,23 +111,8 @@ int main(int argc, char** argv) {
   const Install generated = MakeInstall(root);
   install = &generated;
 
-  // Medians of several runs: file system timings vary with whatever else the machine does.
-  benchmark::RegisterBenchmark("BM_RawRead", BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-  benchmark::RegisterBenchmark("BM_Tab3LoadListCore", BM_Tab3LoadListCore)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Repetitions(7);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  const double raw = reporter.Median("BM_RawRead");
-  const double scan = reporter.Median("BM_Tab3LoadListCore");
-  if (raw > 0 && scan > 0) {
-    std::printf("Tab3LoadList core %.1f ms, raw read %.1f ms (medians): %.2f times the raw read"
-                " (target: at most 2, under 500 ms)\n",
-                scan, raw, scan / raw);
-  }
+  bench::CompareWithRawRead(BM_RawRead, "BM_Tab3LoadListCore", BM_Tab3LoadListCore, "Tab3LoadList core",
+                            "at most 2, under 500 ms");
   fs::remove_all(root);
   return 0;
 }

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "against_raw_read.h"
 #include "aircraft_scan.h"
 #include "aircraft_text_file.h"
 #include "find_available_ai.h"
@@ -109,20 +109,6 @@ void BM_LoadListCore(benchmark::State& state) {
   state.counters["available"] = static_cast<double>(left);
 }
 
-// Remembers the median time of each benchmark for the closing comparison.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> milliseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,23 +120,8 @@ int main(int argc, char** argv) {
   const Install generated = MakeInstall(root);
   install = &generated;
 
-  // Medians of several runs: file system timings vary with whatever else the machine does.
-  benchmark::RegisterBenchmark("BM_RawRead", BM_RawRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-  benchmark::RegisterBenchmark("BM_LoadListCore", BM_LoadListCore)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Repetitions(7);
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  const auto raw = reporter.milliseconds.find("BM_RawRead");
-  const auto load = reporter.milliseconds.find("BM_LoadListCore");
-  if (raw != reporter.milliseconds.end() && load != reporter.milliseconds.end()) {
-    std::printf("LoadList core %.1f ms, raw read %.1f ms (medians): %.2f times the raw read"
-                " (target: at most 2, under 500 ms)\n",
-                load->second, raw->second, load->second / raw->second);
-  }
+  bench::CompareWithRawRead(BM_RawRead, "BM_LoadListCore", BM_LoadListCore, "LoadList core",
+                            "at most 2, under 500 ms");
   fs::remove_all(root);
   return 0;
 }

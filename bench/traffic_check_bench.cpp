@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "against_raw_read.h"
 #include "traffic_check.h"
 
 namespace fs = std::filesystem;
@@ -123,20 +123,6 @@ void BM_CheckTrafficSet(benchmark::State& state) {
   state.counters["findings"] = static_cast<double>(found);
 }
 
-// Remembers the median time of each benchmark for the closing comparison.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> milliseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,19 +134,7 @@ int main(int argc, char** argv) {
   const Generated made = Generate(root);
   generated = &made;
 
-  for (const auto& [name, function] : {std::pair{"BM_RawRead", &BM_RawRead}, {"BM_CheckTrafficSet", &BM_CheckTrafficSet}}) {
-    benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-  }
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  const auto raw = reporter.milliseconds.find("BM_RawRead");
-  const auto check = reporter.milliseconds.find("BM_CheckTrafficSet");
-  if (raw != reporter.milliseconds.end() && check != reporter.milliseconds.end()) {
-    std::printf("Check %.1f ms, raw read %.1f ms (medians): %.2f times the raw read (target: at most 2)\n",
-                check->second, raw->second, check->second / raw->second);
-  }
+  bench::CompareWithRawRead(BM_RawRead, "BM_CheckTrafficSet", BM_CheckTrafficSet, "Check", "at most 2");
   fs::remove_all(root);
   return 0;
 }
