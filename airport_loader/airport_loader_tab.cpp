@@ -44,6 +44,8 @@ const char* const kEditCaution =
     "Airports may cause FlightPlan or TTools compiler errors.  Use caution when\r"
     "when altering Airport entries.\r\rAre you sure you want to continue?";
 const char* const kLoadingLabel = "Loading....";
+// Tab1lstAICO's items keep where their item of "Airports to Add" came from (a ChoiceKind).
+constexpr int kKindRole = Qt::UserRole;
 // Lines read between two reports to the splash window's bar: one per cent of its range.
 constexpr int kProgressStep = kMasterListMaxLines / 100;
 
@@ -207,6 +209,27 @@ void AirportLoaderTab::EndAfterLoadError(const AppError& error, const std::strin
   EndAfterMessage(StepFirstMessage(errMsg, error) + "\r" + errMsg, title, MessageIcon::Critical);
 }
 
+void AirportLoaderTab::ReportStepFirst(const AppError& error, const std::string& title) {
+  WindowState& state = door_.state();
+  state.msg = StepFirstMessage(state.ErrMsg, error);
+  door_.services().dialogs.ShowMessage(platform::Notice(state.msg, title, MessageIcon::Critical));
+}
+
+ListTextCompare AirportLoaderTab::ListOrder() const {
+  platform::System& system = door_.services().system;
+  return [&system](std::string_view a, std::string_view b) { return system.CompareListTexts(a, b); };
+}
+
+AirportChoice AirportLoaderTab::ChoiceAt(int row) const {
+  const QListWidgetItem* key = Tab1lstAICO->item(row);
+  return {ToAnsi(key->text()), ToAnsi(Tab1lstCountry->item(row)->text()),
+          static_cast<ChoiceKind>(key->data(kKindRole).toInt())};
+}
+
+bool AirportLoaderTab::CameFromFile(int row) const {
+  return row >= 0 && row < Tab1lstAICO->count() && ChoiceAt(row).kind == ChoiceKind::InFile;
+}
+
 const std::vector<std::string>& AirportLoaderTab::OpenOCX() {
   WindowState& state = door_.state();
   const std::string path = MasterListPath(MasterListFolder(door_.services().system.SystemDirectory()));
@@ -246,7 +269,7 @@ void AirportLoaderTab::LoadCountry(const LoadProgress& progress) {
       if (lineNumber % kProgressStep == 0) report(lineNumber);
     });
     report(static_cast<int>(lines.size()));
-    AddSorted(Tab1List1, std::move(countries));
+    AddSorted(Tab1List1, std::move(countries), ListOrder());
   } catch (const AppError& error) {
     state.ErrMsg = StepFirstErrorMessage(state.ErrMsg, error);
     EndAfterMessage(state.ErrMsg, "Load Country Errors", MessageIcon::Exclamation);
@@ -266,7 +289,7 @@ void AirportLoaderTab::LoadProvince() {
   const WaitPointer wait;
   state.ErrMsg = "Loading OCX Data";
   try {
-    AddSorted(Tab1List1, ProvinceNames(lines, strTarget));
+    AddSorted(Tab1List1, ProvinceNames(lines, strTarget), ListOrder());
   } catch (const AppError& error) {
     EndAfterLoadError(error, "Load Province Error");
   }
@@ -291,7 +314,7 @@ void AirportLoaderTab::LoadCity() {
   state.ErrMsg = "Loading OCX Data";
   const std::string& name = ProvinceLoaded ? strSelected : strTarget;
   try {
-    AddSorted(Tab1List1, AirportItems(lines, name, ProvinceLoaded, Form()));
+    AddSorted(Tab1List1, AirportItems(lines, name, ProvinceLoaded, Form()), ListOrder());
   } catch (const AppError& error) {
     EndAfterLoadError(error, "Load City Error");
   }
@@ -327,7 +350,7 @@ void AirportLoaderTab::Tab1List1_DblClick() {
 bool AirportLoaderTab::Tab1List1_MouseDown() { return Tab1List1->count() > 0; }
 
 bool AirportLoaderTab::Tab1List2_MouseDown() {
-  if (IsExistingAirport(SelectedText(Tab1List2))) return false;
+  if (CameFromFile(Tab1List2->currentRow())) return false;
   if (Tab1List2->count() == 0) {
     Tab1cmdReset->setEnabled(false);
     return false;
@@ -342,7 +365,9 @@ void AirportLoaderTab::Tab1List2_DragDrop(QWidget* source) {
     const QString shown = Tab1List1->item(selected)->text();
     const AirportChoice choice = ChoiceOfDrop(ToAnsi(shown), Form(), strProvinceSelected, strCountrySelected);
     Tab1List2->addItem(shown);
-    Tab1lstAICO->addItem(FromAnsi(choice.key));
+    auto* key = new QListWidgetItem(FromAnsi(choice.key));
+    key->setData(kKindRole, static_cast<int>(choice.kind));
+    Tab1lstAICO->addItem(key);
     Tab1lstCountry->addItem(FromAnsi(choice.country));
     delete Tab1List1->takeItem(selected);
     Tab1List1->setCurrentRow(-1);
@@ -360,9 +385,8 @@ void AirportLoaderTab::Tab1List2_DragDrop(QWidget* source) {
 
 void AirportLoaderTab::Tab1List1_DragDrop(QWidget* source) {
   const int selected = Tab1List2->currentRow();
-  const std::string item = SelectedText(Tab1List2);
-  if (SelectedText(source) == item && selected >= 0 && !IsExistingAirport(item)) {
-    InsertSorted(Tab1List1, Tab1List2->item(selected)->text());
+  if (SelectedText(source) == SelectedText(Tab1List2) && selected >= 0 && !CameFromFile(selected)) {
+    InsertSorted(Tab1List1, Tab1List2->item(selected)->text(), ListOrder());
     for (QListWidget* list : {static_cast<QListWidget*>(Tab1List2), Tab1lstAICO, Tab1lstCountry}) {
       delete list->takeItem(selected);
       list->setCurrentRow(-1);
@@ -438,6 +462,9 @@ void AirportLoaderTab::ReadFileIntoLists() {
     list->clear();
     list->addItems(shown);
   }
+  for (int row = 0; row < Tab1lstAICO->count(); ++row) {
+    Tab1lstAICO->item(row)->setData(kKindRole, static_cast<int>(ChoiceKind::InFile));
+  }
 }
 
 void AirportLoaderTab::Tab1cmdBrowse_Click() {
@@ -465,8 +492,7 @@ void AirportLoaderTab::Tab1cmdBrowse_Click() {
       }
     } catch (const AppError& error) {
       // A file that cannot be read is not taken: the page starts over and asks for a file again.
-      door_.services().dialogs.ShowMessage(
-          platform::Notice(StepFirstMessage(state.ErrMsg, error), "Browse Error", MessageIcon::Critical));
+      ReportStepFirst(error, "Browse Error");
       state.strAirportTextFileName.clear();
       Tab1cmdReset_Click();
       return;
@@ -489,6 +515,8 @@ void AirportLoaderTab::Tab1cmdCreateFile_Click() {
     services.dialogs.ShowMessage(platform::Notice("Missing Airport Text File name!", "", MessageIcon::Exclamation));
     return;
   }
+  AddedAirportBlock block;
+  bool written = false;
   {
     const WaitPointer wait;
     const bool previousShown = !Tab1cmdPrevious->isHidden();
@@ -506,12 +534,11 @@ void AirportLoaderTab::Tab1cmdCreateFile_Click() {
       door_.WriteToLog();
       state.ErrMsg = "Open " + path;
       PrepareForAppend(path);  // opened for appending: a missing file is created, a read-only one fails
+      const std::vector<std::string> fileLines = ReadLines(path);
       std::vector<AirportChoice> choices;
-      for (int j = 0; j < Tab1lstAICO->count(); ++j) {
-        choices.push_back({ToAnsi(Tab1lstAICO->item(j)->text()), ToAnsi(Tab1lstCountry->item(j)->text())});
-      }
+      for (int j = 0; j < Tab1lstAICO->count(); ++j) choices.push_back(ChoiceAt(j));
       const bool looksUp = std::any_of(choices.begin(), choices.end(),
-                                       [](const AirportChoice& choice) { return !IsExistingAirport(choice.key); });
+                                       [](const AirportChoice& choice) { return choice.kind != ChoiceKind::InFile; });
       if (looksUp) {
         const AddAirportsProgress progress{
             [this](std::size_t j) { Tab1ProgressBar1->setValue(static_cast<int>(j)); },
@@ -519,24 +546,31 @@ void AirportLoaderTab::Tab1cmdCreateFile_Click() {
               door_.state().TraceMsg = adding;
               door_.WriteToLog();
             }};
-        const std::vector<std::string> block =
-            AddedAirportLines(OpenOCX(), choices, DateStampNow(services.system), state.ErrMsg, progress);
-        if (!block.empty()) AppendLines(path, block);
+        block = AddedAirportLines(OpenOCX(), choices, fileLines, DateStampNow(services.system), ListOrder(),
+                                  state.ErrMsg, progress);
+        if (!block.lines.empty()) AppendLines(path, block.lines);
       }
       state.TraceMsg = "Finished Adding Airports";
       door_.WriteToLog();
+      written = true;
     } catch (const AppError& error) {
-      EndAfterMessage(StepFirstMessage(state.ErrMsg, error), "Create File Error", MessageIcon::Critical);
+      // Nothing of the block is in the file: the choices stay for another try.
+      ReportStepFirst(error, "Create File Error");
     }
-    if (state.AddAirportsFlag) state.AirportFileCreated = true;
+    if (written && state.AddAirportsFlag) state.AirportFileCreated = true;
     Tab1ProgressBar1->hide();
     if (previousShown) Tab1cmdPrevious->show();
     Tab1cmdReset->show();
   }
+  if (!written) return;
+  // The block is in the file: while it is viewed, it cannot be added a second time.
+  Tab1cmdCreateFile->setEnabled(false);
   strTarget.clear();
   strSelected.clear();
 
-  state.msg = path + " Created Successfully!\r\rDo you want to view the file?";
+  state.msg = path + " Created Successfully!\r\rAirports Added:" + SignedNumberText(static_cast<long long>(block.added)) +
+              "\rAlready in the File:" + SignedNumberText(static_cast<long long>(block.alreadyInFile)) +
+              "\r\rDo you want to view the file?";
   if (services.dialogs.ShowMessage(platform::Question(state.msg, "Fenwright")) == Answer::Yes) {
     Shellandwait(services, "NOTEPAD.EXE " + path, 0, platform::WindowStyle::NormalFocus, PumpEvents);
   }
@@ -567,7 +601,9 @@ void AirportLoaderTab::Tab1cmdEdit_Click() {
     const WaitPointer wait;
     ReadFileIntoLists();
   } catch (const AppError& error) {
-    EndAfterMessage(StepFirstMessage(state.ErrMsg, error), "Edit Airport Error", MessageIcon::Critical);
+    // The lists keep the airports read before.
+    ReportStepFirst(error, "Edit Airport Error");
+    return;
   }
   iListCount = Tab1List2->count();
   Tab1Command2->setFocus();

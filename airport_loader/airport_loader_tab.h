@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "airport_choice.h"
 #include "app_error.h"
 #include "browse_lists.h"
 #include "dialogs.h"
 #include "master_list_file.h"
+#include "sorted_list_order.h"
 
 class QGroupBox;
 class QLabel;
@@ -94,6 +96,14 @@ class AirportLoaderTab : public QWidget {
   // The message, then the program ends at once.
   [[noreturn]] void EndAfterMessage(const std::string& text, const std::string& title, platform::MessageIcon icon);
   [[noreturn]] void EndAfterLoadError(const AppError& error, const std::string& title);
+  // The page's error message, ErrMsg first; the program goes on.
+  void ReportStepFirst(const AppError& error, const std::string& title);
+  // The order of the sorted lists, as the platform's list boxes have it.
+  ListTextCompare ListOrder() const;
+  // What item row of "Airports to Add" stands for, kept in the hidden lists.
+  AirportChoice ChoiceAt(int row) const;
+  // An item read from the airport text file cannot be taken back; no row is no such item.
+  bool CameFromFile(int row) const;
   AirportForm Form() const;
   void SortOptionChosen();
   void SetSortOptionsEnabled(bool enabled);

@@ -11,12 +11,12 @@ namespace orvelle {
 using platform::FromAnsi;
 using platform::ToAnsi;
 
-void AddSorted(QListWidget* list, std::vector<std::string> items) {
+void AddSorted(QListWidget* list, std::vector<std::string> items, const ListTextCompare& compare) {
   if (list->count() > 0) {
-    for (const std::string& item : items) InsertSorted(list, FromAnsi(item));
+    for (const std::string& item : items) InsertSorted(list, FromAnsi(item), compare);
     return;
   }
-  SortAsListed(items);
+  SortAsListed(items, compare);
   QStringList shown;
   shown.reserve(static_cast<qsizetype>(items.size()));
   for (const std::string& item : items) shown << FromAnsi(item);
@@ -24,13 +24,13 @@ void AddSorted(QListWidget* list, std::vector<std::string> items) {
   list->scrollToTop();
 }
 
-void InsertSorted(QListWidget* list, const QString& item) {
+void InsertSorted(QListWidget* list, const QString& item, const ListTextCompare& compare) {
   const std::string key = ToAnsi(item);
   int low = 0;
   int high = list->count();
   while (low < high) {
     const int middle = low + (high - low) / 2;
-    if (SortedListOrder{}(key, ToAnsi(list->item(middle)->text()))) {
+    if (compare(key, ToAnsi(list->item(middle)->text())) < 0) {
       high = middle;
     } else {
       low = middle + 1;

@@ -1,8 +1,10 @@
 #pragma once
-// A list widget kept in the order of the program's sorted lists (alphabetical,
+// A list widget kept in the order of the program's sorted lists (the platform's order,
 // case ignored), its items being file text decoded for display.
 #include <string>
 #include <vector>
+
+#include "sorted_list_order.h"
 
 class QListWidget;
 class QString;
@@ -10,9 +12,9 @@ class QString;
 namespace orvelle {
 
 // Adds the items where a sorted list puts them; an empty list is filled in one go.
-void AddSorted(QListWidget* list, std::vector<std::string> items);
+void AddSorted(QListWidget* list, std::vector<std::string> items, const ListTextCompare& compare);
 
 // Adds one item at its place, after the items equal to it.
-void InsertSorted(QListWidget* list, const QString& item);
+void InsertSorted(QListWidget* list, const QString& item, const ListTextCompare& compare);
 
 }  // namespace orvelle

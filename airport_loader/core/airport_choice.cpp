@@ -13,11 +13,12 @@ bool HasProvinces(std::string_view country) {
 AirportChoice ChoiceOfDrop(const std::string& item, AirportForm form, const std::string& strProvinceSelected,
                            const std::string& strCountrySelected) {
   const std::size_t mark = item.find(kAirportMark);
-  if (mark == std::string::npos) return {item, HasProvinces(strCountrySelected) ? strCountrySelected : item};
+  if (mark == std::string::npos) {
+    if (HasProvinces(strCountrySelected)) return {item, strCountrySelected, ChoiceKind::Province};
+    return {item, item, ChoiceKind::Country};
+  }
   const std::string code = form == AirportForm::ICAO ? item.substr(0, mark) : item.substr(mark + kAirportMark.size());
-  return {code, strProvinceSelected};
+  return {code, strProvinceSelected, ChoiceKind::Airport};
 }
-
-bool IsExistingAirport(std::string_view item) { return item.size() >= 6 && item[5] == '-'; }
 
 }  // namespace orvelle

@@ -8,9 +8,18 @@
 
 namespace orvelle {
 
+// Where an item came from, which says how it is matched; never read back from its text.
+enum class ChoiceKind {
+  Airport,   // an airport dropped by the user: its code in a line that begins with the country
+  Country,   // a country dropped by the user: the lines of exactly that country
+  Province,  // a province/state dropped by the user: the lines of exactly that country and province
+  InFile,    // an airport read from the airport text file: nothing to add, and it stays in the list
+};
+
 struct AirportChoice {
-  std::string key;      // occurs somewhere in every matching master-list line
-  std::string country;  // what every matching master-list line begins with
+  std::string key;      // the code, or the country's or province's name
+  std::string country;  // the country the key belongs to
+  ChoiceKind kind = ChoiceKind::Airport;
 };
 
 // The three countries listed by province or state.
@@ -18,11 +27,8 @@ bool HasProvinces(std::string_view country);
 
 // An airport item (one with " - ") records its code and the opened country; a country or
 // province/state records its name, and as country the opened country when that is one of
-// the three with provinces, else its own name.
+// the three with provinces (a province/state), else its own name (a country).
 AirportChoice ChoiceOfDrop(const std::string& item, AirportForm form, const std::string& strProvinceSelected,
                            const std::string& strCountrySelected);
-
-// An item whose sixth character is "-": an airport already in the file (or anything that looks like one).
-bool IsExistingAirport(std::string_view item);
 
 }  // namespace orvelle

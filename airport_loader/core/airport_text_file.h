@@ -10,6 +10,7 @@
 #include "airport_choice.h"
 #include "date_stamp.h"
 #include "master_list.h"
+#include "sorted_list_order.h"
 
 namespace orvelle {
 
@@ -28,13 +29,22 @@ struct AddAirportsProgress {
   std::function<void(const std::string& adding)> lineAdded;  // "Adding " & the entry line
 };
 
-// The block "Add Airports" appends, in the order of a sorted list: the header and one entry
-// line for each master-list line that begins with a choice's country and contains its key,
-// choice by choice (a line matched twice is written twice). Choices whose key looks like an
-// existing airport are passed over. Empty when nothing matches. errMsg names the step; a
-// matching line that cannot be split raises 9.
-std::vector<std::string> AddedAirportLines(const std::vector<std::string>& masterLines,
-                                           const std::vector<AirportChoice>& choices, const DateStamp& now,
-                                           std::string& errMsg, const AddAirportsProgress& progress);
+struct AddedAirportBlock {
+  std::vector<std::string> lines;  // the header and the entry lines; empty when there is nothing to add
+  std::size_t added = 0;           // airports in the block
+  std::size_t alreadyInFile = 0;   // airports chosen that the file holds already
+};
+
+// The block "Add Airports" appends, in the order of a sorted list (compare): the header and one
+// entry line for each master-list line that a choice matches, choice by choice (see ChoiceKind;
+// InFile choices are passed over). An airport, known by the first four characters of its entry
+// (its code, as readers of the file take it), is written once, and not at all when fileLines
+// (the airport text file) hold it already. errMsg names the step; a line that begins with a
+// choice's country, holds its key and cannot be split raises 9.
+AddedAirportBlock AddedAirportLines(const std::vector<std::string>& masterLines,
+                                    const std::vector<AirportChoice>& choices,
+                                    const std::vector<std::string>& fileLines, const DateStamp& now,
+                                    const ListTextCompare& compare, std::string& errMsg,
+                                    const AddAirportsProgress& progress);
 
 }  // namespace orvelle

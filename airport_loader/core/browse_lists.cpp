@@ -3,8 +3,10 @@
 namespace orvelle {
 
 std::string AirportDisplayText(const AirportRecord& record, AirportForm form) {
-  std::string city(record.strCity);
-  const std::string cityAndName = city.append(", ").append(record.strAirportName);
+  // An airport without a city is shown by its name alone.
+  std::string cityAndName(record.strCity);
+  if (!cityAndName.empty()) cityAndName.append(", ");
+  cityAndName.append(record.strAirportName);
   if (form == AirportForm::ICAO) return std::string(record.strICAO) + " - " + cityAndName;
   return cityAndName + " - " + std::string(record.strICAO);
 }

@@ -13,6 +13,7 @@ namespace orvelle {
 enum class AirportForm { Name, ICAO };
 
 // Name form: city & ", " & name & " - " & code. ICAO form: code & " - " & city & ", " & name.
+// Without a city: name & " - " & code, and code & " - " & name.
 std::string AirportDisplayText(const AirportRecord& record, AirportForm form);
 
 // A country each time the country changes from one line to the next (the file keeps a

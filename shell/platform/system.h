@@ -1,6 +1,7 @@
 #pragma once
 // System services: folders, drives, sound, the clock and ending the process.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvelle::platform {
@@ -35,10 +36,10 @@ class System {
   virtual void Beep() = 0;
 
   virtual std::string CurrentFolder() = 0;
-  // false when the folder cannot be made current.
   // Where the program keeps its own files when its folder cannot be written: the user's folder
   // for program data, "%APPDATA%\Orvelle" or "$XDG_CONFIG_HOME/orvelle". It may not exist yet.
   virtual std::string UserProgramDataFolder() = 0;
+  // false when the folder cannot be made current.
   virtual bool SetCurrentFolder(const std::string& path) = 0;
 
   virtual LocalTime Now() = 0;
@@ -47,6 +48,10 @@ class System {
   virtual std::string MonthName(int month) = 0;
   // The date and time in the user's short regional forms.
   virtual std::string ShortDateTime(const LocalTime& time) = 0;
+  // How the system's sorted list boxes order two file texts: alphabetically in the user's
+  // locale, case ignored and accents weighed only after the letters. Below 0 when a comes
+  // first, 0 when they are equal.
+  virtual int CompareListTexts(std::string_view a, std::string_view b) = 0;
 
   // Ends the process at once.
   [[noreturn]] virtual void ExitProcess(int code) = 0;

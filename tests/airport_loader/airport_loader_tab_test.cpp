@@ -23,7 +23,9 @@
 #include "fake_platform.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
 #include "main_window.h"
+#include "os_services.h"
 #include "temp_folder.h"
+#include "text_file.h"
 
 using namespace orvelle;
 using orvelle::platform::Answer;
@@ -67,9 +69,9 @@ struct Page {
     ShowAddAirportHelp = false;
     window = std::make_unique<frmOrvelleEditor>(fake.platform());
     window->state().OrvelleEDir = dir.folder();
+    window->state().OwnFilesDir = dir.folder();
     page = &window->page1();
     if (loadCountries) page->LoadCountry();
-    window->state().OwnFilesDir = dir.folder();
   }
   Page() : Page(&kMasterList) {}
 
@@ -310,27 +312,33 @@ class AirportLoaderTabTest : public QObject {
     QVERIFY(!page.Tab1Frame2->isEnabled() && !page.Tab1optName->isEnabled() && !page.Tab1optICAO->isEnabled());
   }
 
-  void anExistingAirportStaysInTheList() {
+  void anAirportOfTheFileStaysInTheListWhatWasDroppedGoesBack() {
     Page run;
     run.BrowseCopy("airports_mine.txt");
     AirportLoaderTab& page = *run.page;
     run.Open("Nigeria");
     page.Tab1optICAO->click();
+    // In the ICAO form a dropped airport reads like one of the file, "-" sixth.
     run.Drop("DNMM - Lagos, Murtala Muhammed International Airport");
     const QStringList before = Items(page.Tab1List2);
-    for (const QString& item : {QString("KLAX - Los Angeles International Airport, California, United States"),
-                                QString("DNMM - Lagos, Murtala Muhammed International Airport")}) {
-      Select(page.Tab1List2, item);
-      QVERIFY(!page.Tab1List2_MouseDown());
-      page.Tab1List1_DragDrop(page.Tab1List2);
-      QCOMPARE(Items(page.Tab1List2), before);
-    }
+    Select(page.Tab1List2, "KLAX - Los Angeles International Airport, California, United States");
+    QVERIFY(!page.Tab1List2_MouseDown());
+    page.Tab1List1_DragDrop(page.Tab1List2);
+    QCOMPARE(Items(page.Tab1List2), before);
     QCOMPARE(Items(page.Tab1List1), QStringList({"DNAA - Abuja, Nnamdi Azikiwe International Airport"}));
     // A drop of a list onto itself changes nothing.
     Select(page.Tab1List1, "DNAA - Abuja, Nnamdi Azikiwe International Airport");
     page.Tab1List1_DragDrop(page.Tab1List1);
     QCOMPARE(Items(page.Tab1List2), before);
     QCOMPARE(page.Tab1List1->count(), 1);
+
+    Select(page.Tab1List2, "DNMM - Lagos, Murtala Muhammed International Airport");
+    QVERIFY(page.Tab1List2_MouseDown());
+    page.Tab1List1_DragDrop(page.Tab1List2);
+    QCOMPARE(Items(page.Tab1List2), before.mid(0, 3));
+    QCOMPARE(Items(page.Tab1List1), QStringList({"DNAA - Abuja, Nnamdi Azikiwe International Airport",
+                                                 "DNMM - Lagos, Murtala Muhammed International Airport"}));
+    QVERIFY(!page.Tab1cmdCreateFile->isEnabled());
   }
 
   void takingBackDownToTheFilesAirports() {
@@ -411,15 +419,16 @@ class AirportLoaderTabTest : public QObject {
     run.Drop("California");
     run.Add();
 
+    // Los Angeles is in the file already.
     const std::string expected =
         Fixture("airports_mine.txt") + kHeader +
-        "\r\nKLAX,N33* 56.55',W118* 24.48',125       //Los Angeles International Airport, California, United States"
         "\r\nKRIC,N37* 30.31',W77* 19.18',167        //Richmond International Airport, Virginia, United States"
         "\r\nKSFO,N37* 37.19',W122* 22.49',13        //San Francisco International Airport, California, United States"
         "\r\n";
     QCOMPARE(TempFolder::Read(path), expected);
     const platform::MessageBoxSpec& question = run.LastMessage();
-    QCOMPARE(question.text, path + " Created Successfully!\r\rDo you want to view the file?");
+    QCOMPARE(question.text, path + " Created Successfully!\r\rAirports Added: 2\rAlready in the File: 1\r\r"
+                                   "Do you want to view the file?");
     QCOMPARE(question.title, std::string("Fenwright"));
     QCOMPARE(question.icon, MessageIcon::None);
     QCOMPARE(question.buttons, MessageButtons::YesNo);
@@ -454,7 +463,7 @@ class AirportLoaderTabTest : public QObject {
     run.Drop("Niger");
     run.Add();
     const std::string written = TempFolder::Read(run.dir.File("airports_open.txt"));
-    QVERIFY(written.starts_with(last + "\r\n" + kHeader + "\r\nDNAA"));
+    QVERIFY(written.starts_with(last + "\r\n" + kHeader + "\r\nDRRN"));
   }
 
   void nothingToAddStillReportsSuccess() {
@@ -465,14 +474,63 @@ class AirportLoaderTabTest : public QObject {
     QCOMPARE(run.LastMessage().title, std::string());
     QCOMPARE(run.LastMessage().icon, MessageIcon::Exclamation);
 
-    // Only the file's own airports (and a country whose sixth character is "-"): nothing is written.
+    // Only the file's own airports: nothing is written.
     const std::string path = run.BrowseCopy("airports_mine.txt");
-    run.dir.Write("HolliskML.OCX", Page::kMasterList + "Timor-Leste|||Dili|Presidente Nicolau Lobato International Airport|WPDL|WPDL,x\r\n");
-    run.page->Tab1cmdPrevious->click();
-    run.Drop("Timor-Leste");
+    run.page->Tab1cmdCreateFile->setEnabled(true);
     run.Add();
     QCOMPARE(TempFolder::Read(path), Fixture("airports_mine.txt"));
-    QCOMPARE(run.LastMessage().text, path + " Created Successfully!\r\rDo you want to view the file?");
+    QCOMPARE(run.LastMessage().text, path + " Created Successfully!\r\rAirports Added: 0\rAlready in the File: 0\r\r"
+                                            "Do you want to view the file?");
+  }
+
+  // Where an item came from decides, not its text: a country with "-" sixth is a country.
+  void aCountryThatReadsLikeAnAirportOfTheFileIsAdded() {
+    const std::string timor = "Timor-Leste||Dili|Presidente Nicolau Lobato International Airport|WPDL|WPDL,x";
+    const std::string master = Page::kMasterList + timor + "\r\n";
+    Page run(&master);
+    const std::string path = run.BrowseCopy("airports_mine.txt");
+    run.Drop("Timor-Leste");
+    QVERIFY(run.page->Tab1List2_MouseDown());
+    run.Add();
+    QCOMPARE(TempFolder::Read(path),
+             Fixture("airports_mine.txt") + kHeader + "\r\nWPDL,x" + std::string(29, ' ') +
+                 "     //Presidente Nicolau Lobato International Airport, , Timor-Leste\r\n");
+  }
+
+  void aDroppedProvinceOrCountryAddsItsOwnAirportsOnceEach() {
+    Page run;
+    const std::string path = run.BrowseCopy("airports_mine.txt");
+    run.Drop("Niger");
+    run.Drop("France");
+    run.page->Tab1cmdPrevious->click();
+    run.Drop("France");  // a second time
+    run.Open("United States");
+    run.Drop("Virginia");
+    run.Add();
+    const std::string written = TempFolder::Read(path).substr(Fixture("airports_mine.txt").size());
+    QStringList codes;
+    for (const std::string& line : SplitLines(written)) codes << QString::fromStdString(line.substr(0, 4));
+    // Not Nigeria's airports with Niger's, nor West Virginia's with Virginia's; Paris CDG is in the file.
+    QCOMPARE(codes, QStringList({"//Ai", "DRRN", "KIAD", "KRIC", "LFMN", "LFPO"}));
+    QCOMPARE(run.LastMessage().text, path + " Created Successfully!\r\rAirports Added: 5\rAlready in the File: 1\r\r"
+                                            "Do you want to view the file?");
+  }
+
+  void theBlockIsNotAddedAgainWhileTheFileIsViewed() {
+    Page run;
+    const std::string path = run.BrowseCopy("airports_mine.txt");
+    run.Drop("Niger");
+    bool addEnabledWhileViewed = true;
+    run.fake.processes.whileRunning = [&](const std::vector<std::string>&) {
+      addEnabledWhileViewed = run.page->Tab1cmdCreateFile->isEnabled();
+      run.Add();
+    };
+    run.Add(Answer::Yes);
+    QVERIFY(!addEnabledWhileViewed);
+    QCOMPARE(run.fake.processes.started.size(), std::size_t{1});
+    QCOMPARE(TempFolder::Read(path), Fixture("airports_mine.txt") + kHeader +
+                                         "\r\nDRRN,N13* 28.89',E2* 11.02',732         //Diori Hamani International "
+                                         "Airport, , Niger\r\n");
   }
 
   void handsTheNewSetsFileBackToPageTwo() {
@@ -486,11 +544,8 @@ class AirportLoaderTabTest : public QObject {
 
     run.Drop("Niger");
     run.Add();
-    // The line begins with the country: Nigeria's airports come with Niger's.
     QCOMPARE(TempFolder::Read(path),
              std::string(kHeader) + "\r\n" +
-                 "DNAA,N9* 0.41',E7* 15.79',1123          //Nnamdi Azikiwe International Airport, , Nigeria\r\n"
-                 "DNMM,N6* 34.64',E3* 19.27',135          //Murtala Muhammed International Airport, , Nigeria\r\n"
                  "DRRN,N13* 28.89',E2* 11.02',732         //Diori Hamani International Airport, , Niger\r\n");
     QVERIFY(run.state().AirportFileCreated);
     QCOMPARE(run.window->page2().tab2txtAirport->text(), QString::fromStdString(path));
@@ -498,17 +553,30 @@ class AirportLoaderTabTest : public QObject {
     QVERIFY(run.fake.system.exits.empty());
   }
 
-  void aFailedAddEndsTheProgram() {
+  void aFailedAddIsReportedAndTheChoicesStay() {
     Page run;
     const std::string path = run.dir.File("gone/airports_new.txt");
     run.state().AddAirportsFlag = true;
     run.state().strAirportTextFileName = path;
     run.page->Tab1List1->setEnabled(true);
     run.Drop("France");
-    QVERIFY(Page::Ends([&] { run.page->Tab1cmdCreateFile->click(); }));
+    QVERIFY(!Page::Ends([&] { run.page->Tab1cmdCreateFile->click(); }));
     QCOMPARE(run.LastMessage().title, std::string("Create File Error"));
     QCOMPARE(run.LastMessage().text, "Open " + path + "\r 76 Path not found");
     QCOMPARE(run.LastMessage().icon, MessageIcon::Critical);
+    QCOMPARE(run.fake.dialogs.shown.size(), std::size_t{1});  // no "Created Successfully!"
+    QCOMPARE(Items(run.page->Tab1List2), QStringList({"France"}));
+    QVERIFY(run.page->Tab1cmdCreateFile->isEnabled());
+    QVERIFY(run.page->Tab1ProgressBar1->isHidden());
+    QVERIFY(!run.page->Tab1cmdReset->isHidden());
+    QVERIFY(!run.state().AirportFileCreated);
+    QCOMPARE(run.window->CurrentPage(), 0);
+
+    // Once the folder is there, the same choices go in.
+    std::filesystem::create_directories(run.dir.File("gone"));
+    run.Add();
+    QVERIFY(TempFolder::Read(path).starts_with(std::string(kHeader) + "\r\nLFMN"));
+    QVERIFY(run.state().AirportFileCreated);
   }
 
   void browsingAFileThatCannotBeReadStartsOver() {
@@ -559,11 +627,15 @@ class AirportLoaderTabTest : public QObject {
     QCOMPARE(Items(run.page->Tab1lstCountry), now);
     QCOMPARE(run.page->iListCount, 1);
 
+    // A file that cannot be read again is reported; the lists keep what they showed.
     run.fake.processes.whileRunning = [&](const std::vector<std::string>&) { std::filesystem::remove(path); };
     run.fake.dialogs.answers.push_back(Answer::Yes);
-    QVERIFY(Page::Ends([&] { run.page->Tab1cmdEdit->click(); }));
+    QVERIFY(!Page::Ends([&] { run.page->Tab1cmdEdit->click(); }));
     QCOMPARE(run.LastMessage().title, std::string("Edit Airport Error"));
     QCOMPARE(run.LastMessage().text, "Open " + path + "\r 53 File not found");
+    QCOMPARE(run.LastMessage().icon, MessageIcon::Critical);
+    QCOMPARE(Items(run.page->Tab1List2), now);
+    QCOMPARE(run.page->iListCount, 1);
   }
 
   void theHelpWindowUntilItIsTurnedOff() {
@@ -625,12 +697,45 @@ class AirportLoaderTabTest : public QObject {
 
   void sortedListsIgnoreCase() {
     QListWidget list;
-    AddSorted(&list, {"bravo", "Alpha", "charlie", "alpha"});
+    AddSorted(&list, {"bravo", "Alpha", "charlie", "alpha"}, CompareIgnoringCase);
     QCOMPARE(Items(&list), QStringList({"Alpha", "alpha", "bravo", "charlie"}));
-    InsertSorted(&list, "ALPHA");
-    InsertSorted(&list, "Bravo");
-    InsertSorted(&list, "Zulu");
+    InsertSorted(&list, "ALPHA", CompareIgnoringCase);
+    InsertSorted(&list, "Bravo", CompareIgnoringCase);
+    InsertSorted(&list, "Zulu", CompareIgnoringCase);
     QCOMPARE(Items(&list), QStringList({"Alpha", "alpha", "ALPHA", "bravo", "Bravo", "charlie", "Zulu"}));
+  }
+
+  // The order is the system's own, as its sorted list boxes have it: accents weigh after the letters.
+  void namesWithAccentsSortAmongTheirLetters() {
+    const std::string master =
+        "Brazil||Aracaju|Santa Maria Airport|SBAR|SBAR,x\r\n"
+        "Brazil||\xC1gua Boa|\xC1gua Boa Airport|SWHP|SWHP,x\r\n"
+        "Brazil||Santos|Santos Air Base|SBST|SBST,x\r\n"
+        "Brazil||S\xE3o Paulo|Guarulhos International Airport|SBGR|SBGR,x\r\n"
+        "Brazil||Sorocaba|Sorocaba Airport|SDCO|SDCO,x\r\n"
+        "Romania||Bucharest|Henri Coand\xE3 International Airport|LROP|LROP,x\r\n"
+        "R\xE9union||Saint-Denis|Roland Garros Airport|FMEE|FMEE,x\r\n"
+        "Qatar||Doha|Hamad International Airport|OTHH|OTHH,x\r\n";
+    Page run(&master, false);
+    platform::OsServices os;
+    run.fake.system.listOrder = [&os](std::string_view a, std::string_view b) {
+      return os.system.CompareListTexts(a, b);
+    };
+    run.page->LoadCountry();
+    QCOMPARE(Items(run.page->Tab1List1),
+             QStringList({"Brazil", "Qatar", QString::fromUtf8("R\u00e9union"), "Romania"}));
+    run.BrowseCopy("airports_mine.txt");
+    run.Open("Brazil");
+    QCOMPARE(Items(run.page->Tab1List1),
+             QStringList({QString::fromUtf8("\u00c1gua Boa, \u00c1gua Boa Airport - SWHP"),
+                          "Aracaju, Santa Maria Airport - SBAR", "Santos, Santos Air Base - SBST",
+                          QString::fromUtf8("S\u00e3o Paulo, Guarulhos International Airport - SBGR"),
+                          "Sorocaba, Sorocaba Airport - SDCO"}));
+    // An item taken back finds its place by the same order.
+    run.Drop(QString::fromUtf8("S\u00e3o Paulo, Guarulhos International Airport - SBGR"));
+    run.TakeBack(QString::fromUtf8("S\u00e3o Paulo, Guarulhos International Airport - SBGR"));
+    QCOMPARE(run.page->Tab1List1->item(3)->text(),
+             QString::fromUtf8("S\u00e3o Paulo, Guarulhos International Airport - SBGR"));
   }
 };
 

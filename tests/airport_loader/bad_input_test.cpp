@@ -99,8 +99,9 @@ enum class TextPlace { File, Folder, Gone };
 TEST_F(AirportBadInputTest, AirportTextFileGivesItsAirportsOrTheReadErrorAndTakesWholeLines) {
   const DateStamp stamp{"Wednesday", "December", 17, 2025, 14, 3, 22};
   std::string errMsg;
-  const Lines block = AddedAirportLines({kNice}, {{"LFMN", "France"}}, stamp, errMsg,
-                                        {[](std::size_t) {}, [](const std::string&) {}});
+  const Lines block = AddedAirportLines({kNice}, {{"LFMN", "France"}}, {}, stamp, CompareIgnoringCase, errMsg,
+                                        {[](std::size_t) {}, [](const std::string&) {}})
+                          .lines;
   const std::string blockBytes =
       "//Airports Added - Wednesday, December 17, 2025 14:03:22\r\n"
       "LFMN,N43* 39.90',E007* 12.90',12        //Nice Cote d'Azur, , France\r\n";

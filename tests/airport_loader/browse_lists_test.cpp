@@ -65,3 +65,17 @@ TEST(AirportBrowseLists, AirportsInBothFormsWithoutSuppressingRepeats) {
   EXPECT_EQ(AirportItems(lines, "Georgia", true, AirportForm::Name).size(), 3u);
   EXPECT_EQ(AirportItems(lines, "Georgia", false, AirportForm::Name).size(), 0u);
 }
+
+TEST(AirportBrowseLists, AnAirportWithoutACityIsShownByItsName) {
+  const struct {
+    const char* line;
+    AirportForm form;
+    const char* shown;
+  } cases[] = {
+      {"Antarctica|||McMurdo Station Airfield|NZPG|NZPG,x", AirportForm::Name, "McMurdo Station Airfield - NZPG"},
+      {"Antarctica|||McMurdo Station Airfield|NZPG|NZPG,x", AirportForm::ICAO, "NZPG - McMurdo Station Airfield"},
+      {"France||Nice|Nice-C\xF4te d'Azur Airport|LFMN|LFMN,x", AirportForm::Name, "Nice, Nice-C\xF4te d'Azur Airport - LFMN"},
+      {"France||Nice|Nice-C\xF4te d'Azur Airport|LFMN|LFMN,x", AirportForm::ICAO, "LFMN - Nice, Nice-C\xF4te d'Azur Airport"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AirportDisplayText(SplitMasterLine(c.line), c.form), c.shown) << c.line;
+}

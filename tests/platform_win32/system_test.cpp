@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "list_order_cases.h"
 #include "temp_folder.h"
 #include "win32_system.h"
 
@@ -27,7 +28,6 @@ TEST(Win32SystemTest, TheSystemFolderExists) {
   EXPECT_TRUE(IsFolder(folder)) << folder;
 }
 
-TEST(Win32SystemTest, DrivesReadAsADriveListShowsThem) {
 TEST(Win32SystemTest, TheProgramDataFolderIsOrvelleInTheUsersApplicationData) {
   char appData[MAX_PATH] = {};
   ASSERT_GT(GetEnvironmentVariableA("APPDATA", appData, MAX_PATH), 0u);
@@ -35,6 +35,7 @@ TEST(Win32SystemTest, TheProgramDataFolderIsOrvelleInTheUsersApplicationData) {
   EXPECT_EQ(system.UserProgramDataFolder(), std::string(appData) + "\\Orvelle");
 }
 
+TEST(Win32SystemTest, DrivesReadAsADriveListShowsThem) {
   Win32System system;
   const std::vector<std::string> drives = system.Drives();
   ASSERT_FALSE(drives.empty());
@@ -108,6 +109,13 @@ TEST_F(Win32UsEnglishTest, NamesOfWeekdaysAndMonths) {
 TEST_F(Win32UsEnglishTest, ShortDateAndTime) {
   EXPECT_EQ(system.ShortDateTime({2031, 7, 4, 5, 15, 6, 7}), "7/4/2031 3:06:07 PM");
   EXPECT_EQ(system.ShortDateTime({2031, 12, 25, 4, 0, 0, 0}), "12/25/2031 12:00:00 AM");
+}
+
+// Code page 1252 goes with this locale, as the cases are written.
+TEST_F(Win32UsEnglishTest, ListTextsInTheOrderOfASortedListBox) {
+  orvelle::testing::ExpectListOrder([this](std::string_view a, std::string_view b) {
+    return system.CompareListTexts(a, b);
+  });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "../../core/app_error.h"
+#include "../../core/sorted_list_order.h"
 #include "../../core/text_file.h"
 
 namespace orvelle::platform::fake {
@@ -128,6 +129,10 @@ std::string FakeSystem::ShortDateTime(const LocalTime& time) {
   std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", time.day, time.month, time.year, time.hour,
                 time.minute, time.second);
   return text;
+}
+
+int FakeSystem::CompareListTexts(std::string_view a, std::string_view b) {
+  return listOrder ? listOrder(a, b) : CompareIgnoringCase(a, b);
 }
 
 void FakeSystem::ExitProcess(int code) {

@@ -89,6 +89,7 @@ class FakeSystem : public System {
   std::string WeekdayName(int weekday) override;
   std::string MonthName(int month) override;
   std::string ShortDateTime(const LocalTime& time) override;
+  int CompareListTexts(std::string_view a, std::string_view b) override;
   [[noreturn]] void ExitProcess(int code) override;
 
   std::string systemDirectory;
@@ -96,11 +97,13 @@ class FakeSystem : public System {
   std::vector<std::string> sounds;
   int beeps = 0;
   std::string currentFolder;
-  LocalTime now{2026, 12, 17, 4, 14, 3, 22};
   std::string userProgramDataFolder;
+  LocalTime now{2026, 12, 17, 4, 14, 3, 22};
   // Moves the clock on each time it is read (a test's passing time).
   int secondsPerReading = 0;
   std::vector<int> exits;
+  // The sorted lists' order; empty: alphabetical with ASCII case ignored.
+  std::function<int(std::string_view, std::string_view)> listOrder;
 };
 
 class FakeDialogs : public Dialogs {

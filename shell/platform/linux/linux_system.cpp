@@ -1,8 +1,9 @@
 #include <QApplication>
+#include <QCollator>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ansi_text.h"
 #include "os_services.h"
 
 namespace orvelle::platform {
@@ -47,12 +49,12 @@ void LinuxSystem::PlaySoundFile(const std::string& path) {
 
 void LinuxSystem::Beep() { QApplication::beep(); }
 
-std::string LinuxSystem::CurrentFolder() { return QDir::currentPath().toLocal8Bit().toStdString(); }
-
 std::string LinuxSystem::UserProgramDataFolder() {
   return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/orvelle")
       .toStdString();
 }
+
+std::string LinuxSystem::CurrentFolder() { return QDir::currentPath().toLocal8Bit().toStdString(); }
 
 bool LinuxSystem::SetCurrentFolder(const std::string& path) {
   return QDir::setCurrent(QString::fromLocal8Bit(path.c_str()));
@@ -80,6 +82,17 @@ std::string LinuxSystem::ShortDateTime(const LocalTime& time) {
           locale.toString(moment.time(), QLocale::LongFormat))
       .toLocal8Bit()
       .toStdString();
+}
+
+int LinuxSystem::CompareListTexts(std::string_view a, std::string_view b) {
+  static const QCollator collator = [] {
+    QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator made(locale);
+    made.setCaseSensitivity(Qt::CaseInsensitive);
+    return made;
+  }();
+  return collator.compare(FromAnsi(std::string(a)), FromAnsi(std::string(b)));
 }
 
 void LinuxSystem::ExitProcess(int code) {

@@ -49,6 +49,8 @@ class LinuxSystem : public System {
   std::string WeekdayName(int weekday) override;
   std::string MonthName(int month) override;
   std::string ShortDateTime(const LocalTime& time) override;
+  // Qt's collator for the user's locale; the C locale, which would compare code points, by English.
+  int CompareListTexts(std::string_view a, std::string_view b) override;
   [[noreturn]] void ExitProcess(int code) override;
 };
 

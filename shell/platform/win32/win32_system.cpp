@@ -54,6 +54,16 @@ std::string FormattedDate(const SYSTEMTIME& time, DWORD flags, const char* patte
   });
 }
 
+// File text in the ANSI code page as the wide text the locale functions take.
+std::wstring WideText(std::string_view text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), length);
+  return wide;
+}
+
 std::string VolumeLabel(const std::string& root) {
   char label[MAX_PATH + 1] = {};
   if (!GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr, nullptr, 0)) return {};
@@ -98,6 +108,12 @@ std::string Win32System::CurrentFolder() {
   return FilledText([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
 }
 
+std::string Win32System::UserProgramDataFolder() {
+  char folder[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return {};
+  return std::string(folder) + "\\Orvelle";
+}
+
 bool Win32System::SetCurrentFolder(const std::string& path) { return SetCurrentDirectoryA(path.c_str()) != FALSE; }
 
 LocalTime Win32System::Now() {
@@ -106,12 +122,6 @@ LocalTime Win32System::Now() {
   // The system counts weekdays from Sunday = 0.
   const int weekday = now.wDayOfWeek == 0 ? 7 : now.wDayOfWeek;
   return {now.wYear, now.wMonth, now.wDay, weekday, now.wHour, now.wMinute, now.wSecond};
-}
-
-std::string Win32System::UserProgramDataFolder() {
-  char folder[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return {};
-  return std::string(folder) + "\\Orvelle";
 }
 
 std::string Win32System::WeekdayName(int weekday) {
@@ -131,6 +141,17 @@ std::string Win32System::ShortDateTime(const LocalTime& time) {
     return GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &at, nullptr, buffer, size);
   });
   return FormattedDate(at, DATE_SHORTDATE, nullptr) + " " + clock;
+}
+
+int Win32System::CompareListTexts(std::string_view a, std::string_view b) {
+  const std::wstring wideA = WideText(a);
+  const std::wstring wideB = WideText(b);
+  const int result = CompareStringEx(LOCALE_NAME_USER_DEFAULT, NORM_IGNORECASE, wideA.data(),
+                                     static_cast<int>(wideA.size()), wideB.data(), static_cast<int>(wideB.size()),
+                                     nullptr, nullptr, 0);
+  // CSTR_LESS_THAN, CSTR_EQUAL or CSTR_GREATER_THAN; 0 when the call fails, then byte order decides.
+  if (result == 0) return a.compare(b);
+  return result - CSTR_EQUAL;
 }
 
 void Win32System::ExitProcess(int code) { ::ExitProcess(static_cast<UINT>(code)); }

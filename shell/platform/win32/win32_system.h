@@ -18,6 +18,8 @@ class Win32System : public System {
   std::string WeekdayName(int weekday) override;
   std::string MonthName(int month) override;
   std::string ShortDateTime(const LocalTime& time) override;
+  // CompareStringEx in the user's locale with case ignored, as lstrcmpi compares.
+  int CompareListTexts(std::string_view a, std::string_view b) override;
   [[noreturn]] void ExitProcess(int code) override;
 };
 
