@@ -99,6 +99,8 @@ void ConfigEditorTab::BuildControls() {
   Tab3List3->setAccessibleName("Select Aircraft to Edit");
   Tab3List3->setStyleSheet(kBlackAndGreen);
   Tab3List3->setUniformItemSizes(true);
+  // The list scrolls sideways to a long name's end instead.
+  Tab3List3->setTextElideMode(Qt::ElideNone);
   extent_ = new HorizontalExtentDelegate(Tab3List3);
   Tab3List3->setItemDelegate(extent_);
 
@@ -329,11 +331,18 @@ void ConfigEditorTab::AddHScroll(QListWidget* list) {
   WindowState& state = door_.state();
   state.ErrMsg = "Generating Horizontal Scroll Bar";
   QString longest;
+  int longestRow = 0;
   for (int i = 0; i < list->count(); ++i) {
     const QString entry = list->item(i)->text();
-    if (entry.size() > longest.size()) longest = entry;
+    if (entry.size() > longest.size()) {
+      longest = entry;
+      longestRow = i;
+    }
   }
-  extent_->setExtent(QFontMetrics(window()->font()).horizontalAdvance(" " + longest));
+  // A blank is narrower than an entry's margins in many fonts: the extent is never less than
+  // what the entry needs drawn whole, or the end of the name would be cut off.
+  const int blankAndEntry = QFontMetrics(window()->font()).horizontalAdvance(" " + longest);
+  extent_->setExtent(std::max(blankAndEntry, extent_->WholeEntryWidth(*list, list->model()->index(longestRow, 0))));
   state.ErrMsg.clear();
 }
 

@@ -4,6 +4,8 @@
 // list measures one row only, which keeps a list of thousands quick to fill.
 #include <QStyledItemDelegate>
 
+class QAbstractItemView;
+
 namespace orvelle {
 
 class HorizontalExtentDelegate : public QStyledItemDelegate {
@@ -17,6 +19,8 @@ class HorizontalExtentDelegate : public QStyledItemDelegate {
   void setExtent(int pixels);
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // The width the view's style needs to draw the entry whole, its margins included.
+  int WholeEntryWidth(const QAbstractItemView& view, const QModelIndex& index) const;
 
  private:
   int extent_ = 0;

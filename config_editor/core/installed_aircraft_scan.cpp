@@ -74,8 +74,17 @@ void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<Instal
 }
 
 int TotalAircraftCount(const std::string& aircraftFolder) {
-  const int subFolders = static_cast<int>(SubFolderNames(aircraftFolder).size());
-  return ToLower(aircraftFolder).find("combat") != std::string::npos ? subFolders : subFolders - 3;
+  int total = 0;
+  for (const std::string& name : SubFolderNames(aircraftFolder)) {
+    const std::string subFolder = JoinPath(aircraftFolder, name);
+    const std::string usual = JoinPath(subFolder, "aircraft.cfg");
+    try {
+      if ((IsFile(usual) && IsListedFile(usual)) || !CfgFileNameIn(subFolder).empty()) ++total;
+    } catch (const AppError&) {
+      // A sub-folder that cannot be listed shows no aircraft; the scan reports it.
+    }
+  }
+  return total;
 }
 
 }  // namespace orvelle

@@ -32,7 +32,7 @@ struct InstalledAircraftCallbacks {
 void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<InstalledVariation>& found,
                            std::string& errMsg, const InstalledAircraftCallbacks& callbacks);
 
-// "Total Aircraft: " count: the sub-folders, less 3 unless the path says "combat" (case ignored).
+// "Total Aircraft: " count: the sub-folders that hold an aircraft.cfg (name matched without case).
 int TotalAircraftCount(const std::string& aircraftFolder);
 
 }  // namespace orvelle

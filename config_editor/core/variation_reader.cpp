@@ -14,11 +14,14 @@ constexpr std::string_view kManufacturer = "ui_manufacturer";
 constexpr std::string_view kVariation = "ui_variation";
 constexpr std::string_view kType = "ui_type";
 
+// Tab-aligned files are common: a tab stands where a blank may.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 // A key line's value: from the character after the key and one more (where "=" stands),
 // then leading "=" and blanks removed. Trailing blanks, quotes and comments stay.
 std::string_view KeyValue(std::string_view line, std::size_t keyLength) {
   std::size_t at = std::min(keyLength + 1, line.size());
-  while (at < line.size() && (line[at] == '=' || line[at] == ' ')) ++at;
+  while (at < line.size() && (line[at] == '=' || IsBlank(line[at]))) ++at;
   return line.substr(at);
 }
 
@@ -26,7 +29,7 @@ std::string_view KeyValue(std::string_view line, std::size_t keyLength) {
 // which the bare start of the line would take for the type.
 bool StartsWithWholeKey(std::string_view line, std::string_view key) {
   if (!StartsWithKey(line, key)) return false;
-  return line.size() == key.size() || line[key.size()] == '=' || line[key.size()] == ' ';
+  return line.size() == key.size() || line[key.size()] == '=' || IsBlank(line[key.size()]);
 }
 
 bool IsPanelLine(std::string_view line) { return StartsWithKey(line, "panel=") || StartsWithKey(line, "panel ="); }

@@ -140,7 +140,7 @@ class ConfigEditorTabTest : public QObject {
                                                  Q(p.Cfg("dash8")), Q(p.Cfg("twin1")), Q(p.Cfg("twin2"))}));
     QCOMPARE(Texts(page.Tab3List6), QStringList({"", "", "2D", "", "", ""}));
     QCOMPARE(page.Tab3List7->item(3)->text(), "Cessna - 172 - Red" + QString(57, ' ') + "  \\twin1");
-    QCOMPARE(page.Tab3Label2->text(), QString("Total Aircraft: 2"));
+    QCOMPARE(page.Tab3Label2->text(), QString("Total Aircraft: 5"));  // the five folders with an aircraft.cfg
     QVERIFY(page.Tab3chkDumpList->isEnabled());
     QVERIFY(!page.Tab3chkDumpList->isChecked());
     QVERIFY(!page.Tab3cmdedit->isEnabled());
@@ -324,7 +324,7 @@ class ConfigEditorTabTest : public QObject {
     QVERIFY(p.fake.dialogs.shown.empty());
     QCOMPARE(p.page().Tab3List3->count(), 0);
     QCOMPARE(p.page().Tab3List4->count(), 0);
-    QCOMPARE(p.page().Tab3Label2->text(), QString("Total Aircraft: -2"));
+    QCOMPARE(p.page().Tab3Label2->text(), QString("Total Aircraft: 0"));
     QVERIFY(!p.page().Tab3chkDumpList->isEnabled());
     QVERIFY(!p.page().Tab3cmdedit->isEnabled());
     p.Open();
@@ -403,6 +403,45 @@ class ConfigEditorTabTest : public QObject {
     p.page().Tab3LoadList();
     QCoreApplication::processEvents();
     QVERIFY(p.page().Tab3List3->horizontalScrollBar()->maximum() > 0);
+  }
+
+  // Scrolled to the end, the longest name is shown whole, not cut short with an ellipsis, with or
+  // without the vertical scroll bar. It sorts first: the list measures its rows by the last one.
+  void theLongestNameIsShownWholeAtTheEndOfTheScroll() {
+    for (const int more : {0, 60}) {
+      const QString which = QString("%1 entries more").arg(more);
+      Page3 p;
+      for (int i = 0; i < more; ++i) {
+        p.dir.Write("FS9/Aircraft/extra" + std::to_string(i) + "/aircraft.cfg",
+                    Variation("Extra", "Twin", std::to_string(i)));
+      }
+      const QString longest = "Aero - " + QString(120, 'W') + " - Livery";
+      p.dir.Write("FS9/Aircraft/long/aircraft.cfg", Variation("Aero", std::string(120, 'W'), "Livery"));
+      p.window->SelectPage(3);
+      QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+      p.Open();
+      QListWidget* list = p.page().Tab3List3;
+      QCoreApplication::processEvents();
+      QVERIFY2(list->verticalScrollBar()->isVisible() == (more > 0), qPrintable(which));
+      QCOMPARE(list->item(0)->text(), longest);
+      list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+      QCoreApplication::processEvents();
+
+      // Where the list's style draws the entry's text, and whether that room cuts it.
+      QStyleOptionViewItem option;
+      option.initFrom(list->viewport());
+      option.font = list->font();
+      option.rect = list->visualItemRect(list->item(0));
+      option.text = longest;
+      option.features = QStyleOptionViewItem::HasDisplay;
+      const QRect textRect = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+      const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+      const int room = textRect.width() - 2 * margin;
+      const int needed = QFontMetrics(list->font()).horizontalAdvance(longest);
+      QVERIFY2(needed <= room, qPrintable(QString("%1: %2 pixels for %3").arg(which).arg(room).arg(needed)));
+      QVERIFY2(textRect.right() - margin < list->viewport()->width(), qPrintable(which));
+      QCOMPARE(list->textElideMode(), Qt::ElideNone);
+    }
   }
 
   void theStepsReachTheTraceLog() {

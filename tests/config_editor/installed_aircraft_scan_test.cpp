@@ -127,18 +127,25 @@ TEST(ScanInstalledAircraft, AFolderWithoutAnyAircraftCfgFindsNothing) {
   EXPECT_TRUE(scan.aircraftRead.empty());
 }
 
-TEST(TotalAircraftCount, SubFoldersLessThreeUnlessCombat) {
+TEST(TotalAircraftCount, TheSubFoldersThatHoldAnAircraftCfg) {
   TempFolder dir;
   const struct {
     const char* folder;
-    int subFolders;
+    std::vector<const char*> files;  // below the folder
     int total;
-  } cases[] = {{"FS9/Aircraft", 3, 0}, {"Combat/Aircraft", 3, 3}, {"CFS3 cOmBaT/Aircraft", 1, 1}, {"Lone/Aircraft", 1, -2}};
+  } cases[] = {
+      {"FS9/Aircraft", {"a/aircraft.cfg", "b/aircraft.cfg", "c/aircraft.cfg", "d/aircraft.cfg", "e/aircraft.cfg"}, 5},
+      {"Combat/Aircraft", {"a/aircraft.cfg", "b/readme.txt", "c/panel/panel.cfg"}, 1},
+      {"Spelt/Aircraft", {"a/AIRCRAFT.CFG", "b/Aircraft.cfg"}, 2},
+      {"Lone/Aircraft", {"a/notes.txt", "loose.cfg", "aircraft.cfg"}, 0},
+      {"Nested/Aircraft", {"a/deeper/aircraft.cfg"}, 0},
+  };
   for (const auto& c : cases) {
-    for (int i = 0; i < c.subFolders; ++i) std::filesystem::create_directories(dir.File(c.folder) + "/s" + std::to_string(i));
-    dir.Write(std::string(c.folder) + "/loose.cfg", "");
+    for (const char* file : c.files) dir.Write(std::string(c.folder) + "/" + file, "[fltsim.0]\r\n");
     EXPECT_EQ(TotalAircraftCount(dir.File(c.folder)), c.total) << c.folder;
   }
+  dir.MakeFolder("Empty/Aircraft");
+  EXPECT_EQ(TotalAircraftCount(dir.File("Empty/Aircraft")), 0);
 }
 
 TEST(KindOfFolder, TheLastNameOfThePathCaseIgnored) {

@@ -37,6 +37,12 @@ TEST(ReadVariations, DisplayNamesFromTheFourKeys) {
        "TITLE = Loud\r\nUI_Manufacturer == Maker\r\nUi_Type=  T\r\nUI_VARIATION=V\r\n", {"Maker - T - V"}},
       {"trailing blanks and comments stay", "title=t\r\nui_manufacturer=M \r\nui_type=T\r\nui_variation=V // c\r\n",
        {"M  - T - V // c"}},
+      {"blanks and tabs between a key and its equals sign",
+       "title\t\t= Tab\r\nui_manufacturer\t= Maker\r\nui_type \t = T\r\nui_variation\t=\tV\r\n", {"Maker - T - V"}},
+      {"ui_typerole is no ui_type, aligned by tabs or not",
+       "title=t\r\nui_manufacturer=M\r\nui_type\t\t= T\r\nui_typerole\t= Airliner\r\nui_typerole=Jet\r\n"
+       "ui_variation\t= V\r\n",
+       {"M - T - V"}},
       {"a key after a blank is no key", "title=t\r\nui_manufacturer=M\r\n ui_type=X\r\nui_variation=V\r\n", {}},
       {"a section lacking ui_variation completes with a later one",
        "[fltsim.0]\r\ntitle=A\r\nui_manufacturer=MA\r\nui_type=TA\r\n"
