@@ -377,6 +377,13 @@ void frmOrvelleEditor::ReturnNewSetAircraftFile() { page2_->TakeBackAircraftFile
 
 void frmOrvelleEditor::MakeSetAircraftFileCurrent() { page0_->TakeSetAircraftFile(state_.FullAircraftName); }
 
+void frmOrvelleEditor::ForgetDeletedSetAircraftFile() {
+  if (state_.AircraftTextDir != state_.FullAircraftName) return;
+  // Nor is it saved as the file to load at the next start.
+  state_.AircraftTextDir.clear();
+  page0_->AskForTextFileAgain();
+}
+
 void frmOrvelleEditor::MenuQuit() {
   if (!ReturnToNewSetIfAddingAirports()) QuitFromPage(CurrentPage());
 }

@@ -58,6 +58,7 @@ class frmOrvelleEditor : public QMainWindow, public PageDoor {
   // Back from page 0 with a new set's aircraft file filled: page 2 takes over.
   void ReturnNewSetAircraftFile() override;
   void MakeSetAircraftFileCurrent() override;
+  void ForgetDeletedSetAircraftFile() override;
 
   // Asks "Do you really want to exit?" and, on Yes, writes the settings file and ends the program.
   void SaveSettings();

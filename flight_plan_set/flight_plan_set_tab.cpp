@@ -72,6 +72,12 @@ void KeepOwnLook(QWidget* control) {
   control->setPalette(palette);
 }
 
+// A file of the set's name that is there already is filled further, so "Copy existing File" is
+// greyed: the frame says why.
+std::string SetFileFrameCaption(const std::string& fileName, bool kept) {
+  return kept ? " " + fileName + " already exists: entries will be added to it" : " Create a new " + fileName + " File";
+}
+
 QLineEdit* PathBox(const char* objectName, const char* accessibleName) {
   auto* box = Named<QLineEdit>(objectName);
   box->setAccessibleName(accessibleName);
@@ -307,8 +313,8 @@ void FlightPlanSetTab::MoveToAirportStep(const std::string& suffix) {
   // A copy would replace the airport file the set takes as it is.
   tab2optCopyFile->setEnabled(!kept_.airport);
   ClearOptions(tab2optCreatefile, tab2optCopyFile);
-  tab2Frame2->setTitle(FromAnsi(" Create a new Airports" + suffix + " File"));
-  tab2Frame3->setTitle(FromAnsi(" Create a new Aircraft" + suffix + " File"));
+  tab2Frame2->setTitle(FromAnsi(SetFileFrameCaption("Airports" + suffix, kept_.airport)));
+  tab2Frame3->setTitle(FromAnsi(SetFileFrameCaption("Aircraft" + suffix, kept_.aircraft)));
   tab2optCreatefile->setToolTip(FromAnsi(" Click to create a new Airports" + suffix + " File"));
   SetEnabled({tab2Command2, tab2txtFltPlan, tab2Frame12}, false);
   tab2cmdAirport->setEnabled(true);
@@ -401,17 +407,25 @@ void FlightPlanSetTab::tab2cmdCreateNewFP_Click() {
   WindowState& state = door_.state();
   const SetFileChoice choice{tab2optCopyFile->isChecked(), ToAnsi(tab2txtAirport->text()),
                              tab2optCopyExistingAircraft->isChecked(), ToAnsi(tab2txtAircraft->text())};
+  platform::Dialogs& dialogs = door_.services().dialogs;
+  std::string missing;
   try {
-    CreateSetFiles(SetPaths(), kept_, choice, state.AircraftFileCreated, state.ErrMsg,
-                   [this](const std::string& line) { Log(line); });
+    missing = CreateSetFiles(SetPaths(), kept_, choice, state.AircraftFileCreated, state.ErrMsg,
+                             [this](const std::string& line) { Log(line); });
   } catch (const AppError& error) {
     // The page stays at this step: the user removes the cause and presses the button again.
     door_.ReportError(error, "Create File Set");
     return;
   }
+  if (!missing.empty()) {
+    // Likewise: page 1 can still write the airport file it was sent to fill.
+    state.msg = "FlightPlan file set " + FullFltPlanName + " is not complete: " + missing + " is missing!";
+    dialogs.ShowMessage(platform::Notice(state.msg, "Create Files", MessageIcon::Exclamation));
+    return;
+  }
   state.msg = "FlightPlan file set " + FullFltPlanName + " created successfully!";
   door_.MakeSetAircraftFileCurrent();
-  door_.services().dialogs.ShowMessage(platform::Notice(state.msg, "Create Files", MessageIcon::Information));
+  dialogs.ShowMessage(platform::Notice(state.msg, "Create Files", MessageIcon::Information));
   FPSetCreated = true;
   state.AddAirportsFlag = false;
   tab2cmdCancel_Click();
@@ -430,9 +444,13 @@ void FlightPlanSetTab::GiveBackAirportPage() {
 void FlightPlanSetTab::tab2cmdCancel_Click() {
   WindowState& state = door_.state();
   if (!FPSetCreated) {
+    const auto askToDelete = [this, &state](const std::string& path) {
+      state.msg = "Delete " + path + " ?";
+      return door_.services().dialogs.ShowMessage(platform::Question(state.msg, "Clear")) == platform::Answer::Yes;
+    };
     try {
-      DeleteAbandonedSetFiles(SetPaths(), kept_, state.AirportFileCreated && state.AddAirportsFlag,
-                              state.AircraftFileCreated && state.AddAircraftFlag, state.ErrMsg);
+      const std::vector<std::string> deleted = DeleteAbandonedSetFiles(SetPaths(), kept_, askToDelete, state.ErrMsg);
+      if (std::ranges::count(deleted, state.FullAircraftName) > 0) door_.ForgetDeletedSetAircraftFile();
     } catch (const AppError& error) {
       door_.ReportError(error, "Clear Error");
     }

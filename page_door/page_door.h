@@ -61,6 +61,8 @@ class PageDoor {
   virtual void ReturnNewSetAircraftFile() = 0;
   // A set's aircraft file (FullAircraftName) becomes page 0's current file, and page 0 lists it. Part 4.2.
   virtual void MakeSetAircraftFileCurrent() = 0;
+  // Clear deleted the abandoned set's aircraft file: page 0 no longer has it as its current file.
+  virtual void ForgetDeletedSetAircraftFile() = 0;
 
  protected:
   PageDoor() = default;

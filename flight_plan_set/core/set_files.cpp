@@ -8,8 +8,8 @@ namespace {
 void CreateEmpty(const std::string& path) { ReplaceWithLines(path, {}); }
 }  // namespace
 
-void CreateSetFiles(const SetFilePaths& set, const KeptSetFiles& kept, const SetFileChoice& choice,
-                    bool& aircraftFileCreated, std::string& errMsg, const TraceLine& trace) {
+std::string CreateSetFiles(const SetFilePaths& set, const KeptSetFiles& kept, const SetFileChoice& choice,
+                           bool& aircraftFileCreated, std::string& errMsg, const TraceLine& trace) {
   errMsg = "Copying " + choice.airportSource + " to " + set.FullAirportName;
   trace("Creating New FlightPlan Set");
   if (choice.copyAirport && !kept.airport) {
@@ -27,20 +27,28 @@ void CreateSetFiles(const SetFilePaths& set, const KeptSetFiles& kept, const Set
     trace("Creating Aircraft File " + set.FullAircraftName);
     CreateEmpty(set.FullAircraftName);
   }
+  for (const std::string& path : {set.FullAirportName, set.FullAircraftName}) {
+    if (!PathExists(path)) return path;
+  }
   errMsg = "Creating " + set.FullFltPlanName;
   trace("Creating FlightPlan File " + set.FullFltPlanName);
   CreateEmpty(set.FullFltPlanName);
+  return {};
 }
 
-void DeleteAbandonedSetFiles(const SetFilePaths& set, const KeptSetFiles& kept, bool airportFilled,
-                             bool aircraftFilled, std::string& errMsg) {
-  const auto takeBack = [&errMsg](bool filled, bool keep, const std::string& path) {
-    if (!filled || keep || !PathExists(path)) return;
+std::vector<std::string> DeleteAbandonedSetFiles(const SetFilePaths& set, const KeptSetFiles& kept,
+                                                 const ConfirmDelete& confirmDelete, std::string& errMsg) {
+  std::vector<std::string> deleted;
+  const auto takeBack = [&](bool keep, const std::string& path) {
+    if (keep || !PathExists(path)) return;
     errMsg = "Deleting " + path;
+    if (LengthCreatingFile(path) > 0 && !confirmDelete(path)) return;
     DeleteFileOrRaise(path);
+    deleted.push_back(path);
   };
-  takeBack(airportFilled, kept.airport, set.FullAirportName);
-  takeBack(aircraftFilled, kept.aircraft, set.FullAircraftName);
+  takeBack(kept.airport, set.FullAirportName);
+  takeBack(kept.aircraft, set.FullAircraftName);
+  return deleted;
 }
 
 }  // namespace orvelle

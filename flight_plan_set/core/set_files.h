@@ -3,6 +3,7 @@
 // abandoned set made on the loader pages.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "set_name.h"
 
@@ -23,12 +24,18 @@ using TraceLine = std::function<void(const std::string&)>;
 // aircraft already (aircraftFileCreated, which a copy sets), and creates the flight plans file empty.
 // errMsg names each step before it runs; a failing step throws AppError and leaves what was made so far.
 // A kept file is neither replaced nor emptied.
-void CreateSetFiles(const SetFilePaths& set, const KeptSetFiles& kept, const SetFileChoice& choice,
-                    bool& aircraftFileCreated, std::string& errMsg, const TraceLine& trace);
+// Returns the airport or aircraft file that is still not there (page 1 never wrote the new airport
+// file), and then makes no flight plans file; empty when the set is whole.
+std::string CreateSetFiles(const SetFilePaths& set, const KeptSetFiles& kept, const SetFileChoice& choice,
+                           bool& aircraftFileCreated, std::string& errMsg, const TraceLine& trace);
 
-// Clear while no set has been created: deletes the set's airport and aircraft files that the loader
-// pages filled, but never a kept one. A file that is gone already is nothing to delete.
-void DeleteAbandonedSetFiles(const SetFilePaths& set, const KeptSetFiles& kept, bool airportFilled,
-                             bool aircraftFilled, std::string& errMsg);
+// Asked before a file that holds entries is deleted: true to delete it.
+using ConfirmDelete = std::function<bool(const std::string& path)>;
+
+// Clear while no set has been created: deletes the set's airport and aircraft files that this set
+// made, never a kept one. An empty one goes without asking, so that the same name starts clean; one
+// that holds entries only when confirmDelete says so. Returns the files deleted.
+std::vector<std::string> DeleteAbandonedSetFiles(const SetFilePaths& set, const KeptSetFiles& kept,
+                                                 const ConfirmDelete& confirmDelete, std::string& errMsg);
 
 }  // namespace orvelle

@@ -1,5 +1,8 @@
 #include "set_name.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "file_probes.h"
 #include "text_file.h"
 
@@ -9,9 +12,19 @@ namespace {
 const std::string kLeadingWord = "flightplans";
 // The length of "FlightPlans_": a shorter text names no set.
 constexpr std::size_t kShortestName = 12;
+
+// A name that stays one file in the TTools folder on every system the set is made on.
+bool CanBeFileName(const std::string& name) {
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 32 || code == 127 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+  });
+}
+
 }  // namespace
 
 bool CheckForValidFileName(const std::string& name) {
+  if (!CanBeFileName(name)) return false;
   if (ToLower(name).compare(0, kLeadingWord.size(), kLeadingWord) != 0) return false;
   const std::size_t firstDot = name.find('.');
   if (firstDot != std::string::npos && name.find('.', firstDot + 1) != std::string::npos) return false;

@@ -5,8 +5,9 @@
 
 namespace orvelle {
 
-// The naming rules: the name begins with "flightplans" in any case, holds no second ".", and ends in
-// ".txt" in lower case. Nothing else is tested: blanks and characters Windows refuses in file names pass.
+// The naming rules: the name begins with "flightplans" in any case, holds no second ".", ends in
+// ".txt" in lower case, and can be a file name in the TTools folder: no path separator, no character
+// Windows refuses in file names (: * ? " < > |) and no control character. Blanks pass.
 bool CheckForValidFileName(const std::string& name);
 
 // What follows the leading "flightplans" of a valid name, in the case typed: "_Summer.txt".

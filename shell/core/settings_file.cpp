@@ -23,8 +23,8 @@ bool ShowAddAirportHelpFromLine(const std::string& line) { return line.empty() |
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 std::string TToolsDirOf(const std::string& toolsPath) {
-  if (toolsPath.size() <= 5) return "";
-  return toolsPath.size() > 10 ? toolsPath.substr(0, toolsPath.size() - 10) : "";
+  const std::size_t last = toolsPath.find_last_of(PathSeparator());
+  return last == std::string::npos ? "" : toolsPath.substr(0, last + 1);
 }
 
 bool MentionsAircraftFolder(const std::string& path) {

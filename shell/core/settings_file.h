@@ -29,7 +29,8 @@ bool ShowAddAirportHelpFromLine(const std::string& line);
 
 const char* BoolText(bool value);
 
-// The TTools folder: the path less its last 10 characters ("ttools.exe"), when it is longer than 5.
+// The TTools folder: the folder of the chosen TTools program, whatever its name, with its separator;
+// empty when the path names no folder.
 std::string TToolsDirOf(const std::string& toolsPath);
 
 // Line 4 is applied only when it names an aircraft, airplanes or rotorcraft folder somewhere.

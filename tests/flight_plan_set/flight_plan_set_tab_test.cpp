@@ -97,6 +97,14 @@ struct Page2 {
     fake.dialogs.answers.push_back(Answer::No);
     page1.Tab1cmdCreateFile->click();
   }
+  // FlightPlans_Summer named, its airport file filled on page 1 and its aircraft file on page 0.
+  void FillSummerOnTheLoaderPages() {
+    Name("FlightPlans_Summer");
+    Choose(page().tab2optCreatefile, page().tab2cmdAirport);
+    AddAirports("Niger");
+    Choose(page().tab2optCreateNewAircraft, page().tab2cmdAircraft);
+    AddAircraft();
+  }
   // On page 0: the first available aircraft ticked, "Add Aircraft".
   void AddAircraft() {
     AircraftLoaderTab& page0 = window->page0();
@@ -206,6 +214,21 @@ class FlightPlanSetTabTest : public QObject {
     QCOMPARE(p.Focused(), page.tab2txtFltPlan);
   }
 
+  // The dialog offers every TTools*.exe: the set goes into the folder of the one chosen.
+  void theTToolsFolderIsTheFolderOfTheChosenProgram() {
+    for (const char* program : {"TTools.exe", "TTools_v2.exe", "TTool.exe"}) {
+      Page2 p(false);
+      FlightPlanSetTab& page = p.page();
+      p.fake.dialogs.fileAnswers.push_back(p.dir.Write(std::string("TTools/") + program, "MZ"));
+      page.tab2cmdFindTTools->click();
+      QCOMPARE(p.state().strTToolsDir, p.tools);
+      p.Name("FlightPlans_Summer");
+      QCOMPARE(page.FullFltPlanName, p.InTools("FlightPlans_Summer.txt"));
+      QCOMPARE(p.state().FullAirportName, p.InTools("Airports_Summer.txt"));
+      QCOMPARE(p.state().FullAircraftName, p.InTools("Aircraft_Summer.txt"));
+    }
+  }
+
   void eachVerdictOnTheNameGetsItsAnswer() {
     const struct {
       const char* typed;
@@ -218,6 +241,8 @@ class FlightPlanSetTabTest : public QObject {
         {"FlightPlans", 1, std::nullopt, "FlightPlans_", false, false},
         {"MyPlans_Summer", 0, platform::Notice("Invalid File Name!", "Name Error", MessageIcon::Critical),
          "MyPlans_Summer.txt", false, false},
+        {"FlightPlans_x/y", 0, platform::Notice("Invalid File Name!", "Name Error", MessageIcon::Critical),
+         "FlightPlans_x/y.txt", false, false},
         {"FlightPlans_Taken", 0,
          platform::Notice("Sorry!  That name is already in use", "File Error", MessageIcon::Critical),
          "FlightPlans_", true, false},
@@ -392,12 +417,9 @@ class FlightPlanSetTabTest : public QObject {
     FlightPlanSetTab& page = p.page();
     const std::string airports = p.InTools("Airports_Summer.txt");
     const std::string aircraft = p.InTools("Aircraft_Summer.txt");
-    p.Name("FlightPlans_Summer");
-    p.Choose(page.tab2optCreatefile, page.tab2cmdAirport);
-    p.AddAirports("Niger");
-    p.Choose(page.tab2optCreateNewAircraft, page.tab2cmdAircraft);
-    p.AddAircraft();
+    p.FillSummerOnTheLoaderPages();
     QVERIFY(ContentOf(airports) && ContentOf(aircraft));
+    p.fake.dialogs.answers = {Answer::Yes, Answer::Yes};
     page.tab2cmdCancel->click();
     QVERIFY(!ContentOf(airports));
     QVERIFY(!ContentOf(aircraft));
@@ -439,6 +461,94 @@ class FlightPlanSetTabTest : public QObject {
     QVERIFY(ContentOf(airports));
   }
 
+  // Sent to page 1 for the airport file and back without adding any: the set is not whole yet.
+  void aSetIsReportedCreatedOnlyWhenAllThreeFilesAreThere() {
+    Page2 p;
+    FlightPlanSetTab& page = p.page();
+    const std::string airports = p.InTools("Airports_Summer.txt");
+    p.Name("FlightPlans_Summer");
+    p.Choose(page.tab2optCreatefile, page.tab2cmdAirport);
+    p.window->SelectPage(2);
+    p.Choose(page.tab2optCopyExistingAircraft, page.tab2cmdAircraft, p.aircraftSource);
+    page.tab2cmdCreateNewFP->click();
+    QCOMPARE(p.LastMessage().text, "FlightPlan file set " + p.InTools("FlightPlans_Summer.txt") + " is not complete: " +
+                                       airports + " is missing!");
+    QCOMPARE(p.LastMessage().title, std::string("Create Files"));
+    QCOMPARE(p.LastMessage().icon, MessageIcon::Exclamation);
+    QCOMPARE(p.LastMessage().buttons, platform::MessageButtons::Ok);
+    QVERIFY(!ContentOf(p.InTools("FlightPlans_Summer.txt")));
+    QVERIFY(!page.FPSetCreated);
+    QVERIFY(page.tab2cmdCreateNewFP->isEnabled());  // the step stays open
+    QCOMPARE(p.state().AircraftTextDir, std::string());  // page 0 has not taken the set's file
+
+    // Page 1 still holds the airport file: filled there, it hands back and the set is made.
+    p.window->SelectPage(1);
+    p.AddAirports("Niger");
+    QCOMPARE(p.window->CurrentPage(), 2);
+    page.tab2cmdCreateNewFP->click();
+    QCOMPARE(p.LastMessage().text, "FlightPlan file set " + p.InTools("FlightPlans_Summer.txt") + " created successfully!");
+    QVERIFY(ContentOf(airports));
+    QCOMPARE(ContentOf(p.InTools("FlightPlans_Summer.txt")), std::string());
+  }
+
+  // Clear asks before it deletes a file of the set that holds entries; page 0 and page 1 do not keep
+  // a deleted file as their current one.
+  void clearAsksBeforeItDeletesAFileWithEntries() {
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+      Page2 p;
+      FlightPlanSetTab& page = p.page();
+      const std::string airports = p.InTools("Airports_Summer.txt");
+      const std::string aircraft = p.InTools("Aircraft_Summer.txt");
+      p.FillSummerOnTheLoaderPages();
+      p.fake.dialogs.shown.clear();
+      p.fake.dialogs.answers = {answer, answer};
+      page.tab2cmdCancel->click();
+      QCOMPARE(p.fake.dialogs.shown.size(), std::size_t(2));
+      for (std::size_t i = 0; i < 2; ++i) {
+        const platform::MessageBoxSpec& question = p.fake.dialogs.shown[i];
+        QCOMPARE(question.text, "Delete " + (i == 0 ? airports : aircraft) + " ?");
+        QCOMPARE(question.title, std::string("Clear"));
+        QCOMPARE(question.buttons, platform::MessageButtons::YesNo);
+        QCOMPARE(question.defaultButton, Answer::No);
+      }
+      const bool deleted = answer == Answer::Yes;
+      QCOMPARE(!ContentOf(airports), deleted);
+      QCOMPARE(!ContentOf(aircraft), deleted);
+      AircraftLoaderTab& page0 = p.window->page0();
+      QCOMPARE(p.state().AircraftTextDir, deleted ? std::string() : aircraft);
+      QCOMPARE(page0.lblAircraftTextFile->text(), deleted ? QString("Please select an Aircraft Text File")
+                                                          : QString::fromStdString(ShortenedPath(aircraft, 60)));
+      QCOMPARE(page0.cmdEdit->isEnabled(), !deleted);
+      QCOMPARE(page0.cmdTtools->isEnabled(), !deleted);
+      QCOMPARE(p.state().strAirportTextFileName, std::string());
+      QVERIFY(p.window->page1().Tab1lblAirportTextFileName->text() != QString::fromStdString(ShortenedPath(airports, 60)));
+    }
+  }
+
+  // The aircraft file "Create New" made and nobody filled goes without a question, so naming the
+  // same set again starts clean: both options, and the frame offers a new file.
+  void clearDeletesAnEmptyFileOfTheSetWithoutAsking() {
+    Page2 p;
+    FlightPlanSetTab& page = p.page();
+    const std::string aircraft = p.InTools("Aircraft_Summer.txt");
+    p.Name("FlightPlans_Summer");
+    p.Choose(page.tab2optCopyFile, page.tab2cmdAirport, p.airportSource);
+    p.Choose(page.tab2optCreateNewAircraft, page.tab2cmdAircraft);
+    QCOMPARE(ContentOf(aircraft), std::string());
+    p.window->SelectPage(2);
+    p.fake.dialogs.shown.clear();
+    page.tab2cmdCancel->click();
+    QVERIFY(p.fake.dialogs.shown.empty());
+    QVERIFY(!ContentOf(aircraft));
+    QCOMPARE(p.state().AircraftTextDir, std::string());
+    QCOMPARE(p.window->page0().lblAircraftTextFile->text(), QString("Please select an Aircraft Text File"));
+
+    p.Name("FlightPlans_Summer");
+    QCOMPARE(page.tab2Frame3->title(), QString(" Create a new Aircraft_Summer.txt File"));
+    p.Choose(page.tab2optCopyFile, page.tab2cmdAirport, p.airportSource);
+    QVERIFY(page.tab2optCopyExistingAircraft->isEnabled());
+  }
+
   void aCopySourceGoneBeforeCreatingIsReported() {
     Page2 p;
     FlightPlanSetTab& page = p.page();
@@ -472,6 +582,8 @@ class FlightPlanSetTabTest : public QObject {
       p.Name("FlightPlans_Summer");
       QVERIFY(page.tab2Frame2->isEnabled());  // not refused
       QVERIFY(!page.tab2optCopyFile->isEnabled());  // a copy would replace it
+      QCOMPARE(page.tab2Frame2->title(), QString(" Airports_Summer.txt already exists: entries will be added to it"));
+      QCOMPARE(page.tab2Frame3->title(), QString(" Aircraft_Summer.txt already exists: entries will be added to it"));
       page.tab2cmdAirport->click();
       QVERIFY(!page.tab2optCopyExistingAircraft->isEnabled());
       if (abandon) p.AddAirports("Niger");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -44,15 +45,18 @@ TEST_F(SetFiles, StepFiveCopiesCreatesAndKeeps) {
     Content airportBefore, aircraftBefore;
     Content airportAfter, aircraftAfter;
     bool filledAfter;
+    bool whole;  // else the airport file is missing and no flight plans file is made
   } cases[] = {
-      {"two copies", copies, false, {}, std::nullopt, std::nullopt, kAirports, kAircraft, true},
+      {"two copies", copies, false, {}, std::nullopt, std::nullopt, kAirports, kAircraft, true, true},
       {"copies replace what an earlier try made", copies, false, {}, std::string("half"), std::string("half"),
-       kAirports, kAircraft, true},
-      {"an aircraft file nobody filled is made empty", {}, false, {}, std::nullopt, std::nullopt, std::nullopt,
-       std::string(), false},
-      {"an aircraft file filled on page 0 stays", {}, true, {}, kAirports, kAircraft, kAirports, kAircraft, true},
+       kAirports, kAircraft, true, true},
+      {"an aircraft file nobody filled is made empty", {}, false, {}, kAirports, std::nullopt, kAirports,
+       std::string(), false, true},
+      {"an airport file page 1 never wrote", {}, false, {}, std::nullopt, std::nullopt, std::nullopt, std::string(),
+       false, false},
+      {"an aircraft file filled on page 0 stays", {}, true, {}, kAirports, kAircraft, kAirports, kAircraft, true, true},
       {"kept files are neither replaced nor emptied", copies, false, {true, true}, kTheirs, kTheirs, kTheirs,
-       kTheirs, false},
+       kTheirs, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,10 +66,11 @@ TEST_F(SetFiles, StepFiveCopiesCreatesAndKeeps) {
     Lay(set.FullFltPlanName, std::nullopt);
     bool filled = c.filledBefore;
     std::string errMsg;
-    CreateSetFiles(set, c.kept, c.choice, filled, errMsg, [](const std::string&) {});
+    const std::string missing = CreateSetFiles(set, c.kept, c.choice, filled, errMsg, [](const std::string&) {});
     EXPECT_EQ(ContentOf(set.FullAirportName), c.airportAfter);
     EXPECT_EQ(ContentOf(set.FullAircraftName), c.aircraftAfter);
-    EXPECT_EQ(ContentOf(set.FullFltPlanName), std::string());
+    EXPECT_EQ(ContentOf(set.FullFltPlanName), c.whole ? Content(std::string()) : std::nullopt);
+    EXPECT_EQ(missing, c.whole ? std::string() : set.FullAirportName);
     EXPECT_EQ(filled, c.filledAfter);
   }
 }
@@ -104,8 +109,8 @@ TEST_F(SetFiles, AFailingStepNamesItselfAndStopsTheRest) {
        "Copying " + gone + " to " + set.FullAirportName, false, false},
       {"aircraft source gone", {true, airportSource, true, gone}, false, err::kFileNotFound,
        "Copying " + gone + " to " + set.FullAircraftName, true, false},
-      {"flight plans file cannot be made", {}, true, err::kPathFileAccessError, "Creating " + set.FullFltPlanName,
-       false, true},
+      {"flight plans file cannot be made", {true, airportSource, false, ""}, true, err::kPathFileAccessError,
+       "Creating " + set.FullFltPlanName, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,29 +133,44 @@ TEST_F(SetFiles, AFailingStepNamesItselfAndStopsTheRest) {
   }
 }
 
-TEST_F(SetFiles, ClearDeletesOnlyWhatTheLoaderPagesFilled) {
+TEST_F(SetFiles, ClearDeletesWhatTheSetMadeAskingForFilesWithEntries) {
   MakeFolder("TTools");
+  const SetFilePaths set = Set();
+  const Content empty = std::string();
   const struct {
     const char* name;
-    bool airportFilled, aircraftFilled;
     KeptSetFiles kept;
-    bool airportThere, aircraftThere;  // before Clear
-    bool airportLeft, aircraftLeft;
+    Content airport, aircraft;  // before Clear
+    bool answer;                // to "Delete ... ?"
+    std::vector<std::string> asked, deleted;
   } cases[] = {
-      {"both filled", true, true, {}, true, true, false, false},
-      {"only the airport file filled", true, false, {}, true, true, false, true},
-      {"kept files stay", true, true, {true, true}, true, true, true, true},
-      {"a filled file already gone", true, true, {}, false, true, false, false},
+      {"both filled, deleting answered yes", {}, kAirports, kAircraft, true,
+       {set.FullAirportName, set.FullAircraftName}, {set.FullAirportName, set.FullAircraftName}},
+      {"both filled, answered no", {}, kAirports, kAircraft, false, {set.FullAirportName, set.FullAircraftName}, {}},
+      {"an empty file goes without asking", {}, std::nullopt, empty, false, {}, {set.FullAircraftName}},
+      {"only the one with entries is asked for", {}, kAirports, empty, false, {set.FullAirportName},
+       {set.FullAircraftName}},
+      {"kept files stay, empty or not", {true, true}, kAirports, empty, true, {}, {}},
+      {"nothing made yet", {}, std::nullopt, std::nullopt, true, {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const SetFilePaths set = Set();
-    Lay(set.FullAirportName, c.airportThere ? Content(kAirports) : std::nullopt);
-    Lay(set.FullAircraftName, c.aircraftThere ? Content(kAircraft) : std::nullopt);
+    Lay(set.FullAirportName, c.airport);
+    Lay(set.FullAircraftName, c.aircraft);
+    std::vector<std::string> asked;
     std::string errMsg;
-    DeleteAbandonedSetFiles(set, c.kept, c.airportFilled, c.aircraftFilled, errMsg);
-    EXPECT_EQ(Exists(set.FullAirportName), c.airportLeft);
-    EXPECT_EQ(Exists(set.FullAircraftName), c.aircraftLeft);
+    const std::vector<std::string> deleted = DeleteAbandonedSetFiles(
+        set, c.kept,
+        [&](const std::string& path) {
+          asked.push_back(path);
+          return c.answer;
+        },
+        errMsg);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(deleted, c.deleted);
+    EXPECT_EQ(Exists(set.FullAirportName), c.airport.has_value() && !std::ranges::count(c.deleted, set.FullAirportName));
+    EXPECT_EQ(Exists(set.FullAircraftName),
+              c.aircraft.has_value() && !std::ranges::count(c.deleted, set.FullAircraftName));
   }
 }
 
@@ -159,7 +179,7 @@ TEST_F(SetFiles, AFileClearCannotDeleteNamesItself) {
   Write("TTools/Airports_Summer.txt/inside.txt", "x");  // a folder in the file's place
   std::string errMsg;
   try {
-    DeleteAbandonedSetFiles(set, {}, true, false, errMsg);
+    DeleteAbandonedSetFiles(set, {}, [](const std::string&) { return true; }, errMsg);
     ADD_FAILURE() << "no error";
   } catch (const AppError& error) {
     EXPECT_EQ(error.number(), err::kPathFileAccessError);

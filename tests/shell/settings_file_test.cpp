@@ -66,8 +66,13 @@ TEST(WriteSettingsFile, SixLinesWithCrLf) {
 }
 
 TEST(SettingsHelpers, TToolsFolderAndShortenedPaths) {
-  EXPECT_EQ(TToolsDirOf("C:\\TTools\\ttools.exe"), "C:\\TTools\\");
-  EXPECT_EQ(TToolsDirOf("C:\\x"), "");
+  const std::string sep(1, PathSeparator());
+  const std::string tools = "C:" + sep + "TTools" + sep;
+  // The program's own folder, whatever the program is called.
+  for (const char* program : {"ttools.exe", "TTools.exe", "TTools_v2.exe", "TTool.exe", "x"}) {
+    EXPECT_EQ(TToolsDirOf(tools + program), tools) << program;
+  }
+  EXPECT_EQ(TToolsDirOf("TTools.exe"), "");
   EXPECT_EQ(ShortenedPath("C:\\short.txt", 50), "C:\\short.txt");
   const std::string longPath = "C:\\" + std::string(48, 'a');  // 51 characters
   EXPECT_EQ(ShortenedPath(longPath, 50), "..." + longPath.substr(1));

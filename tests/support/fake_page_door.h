@@ -33,6 +33,7 @@ class FakePageDoor : public PageDoor {
   void SendToAircraftPageForNewSet() override { Record("SendToAircraftPageForNewSet"); }
   void ReturnNewSetAircraftFile() override { Record("ReturnNewSetAircraftFile"); }
   void MakeSetAircraftFileCurrent() override { Record("MakeSetAircraftFileCurrent"); }
+  void ForgetDeletedSetAircraftFile() override { Record("ForgetDeletedSetAircraftFile"); }
 
   // Every call but the state, the services and the trace, as "Name argument".
   std::vector<std::string> calls;
