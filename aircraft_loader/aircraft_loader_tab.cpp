@@ -289,7 +289,7 @@ void AircraftLoaderTab::LoadList() {
     state.ErrMsg = "Open " + state.AircraftTextDir;
     state.TraceMsg = state.ErrMsg;
     door_.WriteToLog();
-    const ExistingAircraft existing = ReadAircraftTextFile(state.AircraftTextDir, Number, state.ErrMsg);
+    const ExistingAircraft existing = ReadAircraftTextFile(state.AircraftTextDir, state.ErrMsg);
     AircraftCount = existing.AircraftCount;
     Number = existing.Number;
     AircraftFileName = AircraftFileNameOf(state.AircraftTextDir);
@@ -339,9 +339,9 @@ void AircraftLoaderTab::LoadList() {
   } catch (const AppError& error) {
     door_.ReportError(error, "LoadList Error");
     if (error.number() == err::kFileNotFound) {
+      // Without a file neither Notepad nor TTools has anything to start on.
       state.AircraftTextDir.clear();
-      lblAircraftTextFile->setText(kAskForTextFile);
-      SetHighlighted(lblAircraftTextFile, true);
+      AskForTextFileAgain();
     }
     // Whatever failed, the page stays usable.
     ShowWorkingDisplay(false);
@@ -409,6 +409,8 @@ void AircraftLoaderTab::cmdTtoolsClick() {
 }
 
 void AircraftLoaderTab::cmdAddAIClick() {
+  // A reload leaves the button on without ticks: then there is nothing to back up or head.
+  if (TickedEntries().empty()) return;
   WindowState& state = door_.state();
   const auto endAfterAddError = [&](const AppError& error) {
     state.msg = StepFirstMessage(state.ErrMsg, error);
@@ -536,7 +538,7 @@ void AircraftLoaderTab::cmdBrowseTextClick() {
   if (lblFSPath->text().isEmpty()) return;
   ClearLists();
   LoadList();
-  cmdTtools->setEnabled(CheckFileExists(state.AircraftTextDir, state.DestPath));
+  EnableTToolsBesideTextFile();
   window()->repaint();
 }
 
@@ -550,8 +552,14 @@ void AircraftLoaderTab::LoadChosenFiles() {
   SetNormalLook(lblAircraftTextFile);
   ClearLists();
   LoadList();
-  cmdTtools->setEnabled(CheckFileExists(door_.state().AircraftTextDir, door_.state().DestPath));
+  EnableTToolsBesideTextFile();
   window()->repaint();
+}
+
+void AircraftLoaderTab::EnableTToolsBesideTextFile() {
+  WindowState& state = door_.state();
+  // A load that found the file missing has cleared it: no TTools to run beside nothing.
+  cmdTtools->setEnabled(!state.AircraftTextDir.empty() && CheckFileExists(state.AircraftTextDir, state.DestPath));
 }
 
 void AircraftLoaderTab::FollowEditorFolder(const std::string& folder) {

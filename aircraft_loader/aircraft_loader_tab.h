@@ -104,6 +104,8 @@ class AircraftLoaderTab : public QWidget {
   void ShowWorkingDisplay(bool working);
   void ShowFolderDialog(bool open);
   void AskForTextFile();
+  // "Run TTools" on when TTools.exe lies beside the current text file.
+  void EnableTToolsBesideTextFile();
   void FillAvailable(const std::vector<std::string>& entries);
   void ResetToolTips();
 

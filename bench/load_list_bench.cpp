@@ -99,7 +99,7 @@ void BM_LoadListCore(benchmark::State& state) {
   std::size_t left = 0;
   for (auto _ : state) {
     std::string errMsg;
-    const ExistingAircraft existing = ReadAircraftTextFile(install->textFile, 0, errMsg);
+    const ExistingAircraft existing = ReadAircraftTextFile(install->textFile, errMsg);
     std::vector<std::string> available = ScanAircraftFolder(install->aircraftFolder, errMsg, {});
     FindAvailableAI(available, existing.lines);
     left = available.size();

@@ -52,11 +52,9 @@ std::int16_t EntryNumber(std::string_view line) {
   return ToInt16(line.substr(hash + 1, comma - hash - 1));
 }
 
-ExistingAircraft ReadAircraftTextFile(const std::string& AircraftTextDir, std::int16_t Number,
-                                      std::string& errMsg) {
+ExistingAircraft ReadAircraftTextFile(const std::string& AircraftTextDir, std::string& errMsg) {
   errMsg = "Open " + AircraftTextDir;
   ExistingAircraft read;
-  read.Number = Number;
   for (std::string& line : ReadLines(AircraftTextDir)) {
     if (IsCommentLine(line)) continue;
     if (line.size() > kLongestOtherLine) {

@@ -28,12 +28,11 @@ struct ExistingAircraft {
   std::int16_t Number = 0;         // AC number of the last entry line
 };
 
-// The reading stage. Number is the numbering base before the load; a file
-// without entry lines leaves it as it was. errMsg is "Open " & the path (the
-// page writes the same text to the trace log). Errors: those of reading the
-// file (53 when it is missing) and those of EntryNumber.
-ExistingAircraft ReadAircraftTextFile(const std::string& AircraftTextDir, std::int16_t Number,
-                                      std::string& errMsg);
+// The reading stage. The numbering base comes from this file alone: 0 when it
+// has no entry lines, so its first new entry is AC#1. errMsg is "Open " & the
+// path (the page writes the same text to the trace log). Errors: those of
+// reading the file (53 when it is missing) and those of EntryNumber.
+ExistingAircraft ReadAircraftTextFile(const std::string& AircraftTextDir, std::string& errMsg);
 
 // The path from the character after the separator of its first "<sep>aircraft"
 // (case ignored) to its end; the whole path when it has none.

@@ -63,11 +63,11 @@ TEST_F(AddAircraftTest, TwoAddActionsWriteTwoHeadersAndNumberOn) {
   const std::string path = Write("aircraft_mine.txt", "AC#1,300,\"A\"\r\n");
   const DateStamp later{"Wednesday", "December", 17, 2025, 14, 5, 0};
   std::string errMsg;
-  AddAircraftEntries({"B 90"}, path, ReadAircraftTextFile(path, 0, errMsg).Number, kWednesday, errMsg);
-  AddAircraftEntries({"C 80"}, path, ReadAircraftTextFile(path, 0, errMsg).Number, later, errMsg);
+  AddAircraftEntries({"B 90"}, path, ReadAircraftTextFile(path, errMsg).Number, kWednesday, errMsg);
+  AddAircraftEntries({"C 80"}, path, ReadAircraftTextFile(path, errMsg).Number, later, errMsg);
   EXPECT_EQ(Read(path), "AC#1,300,\"A\"\r\n" + kHeader + "AC#2,90,\"B\"\r\n" +
                             "//AI Aircraft Added Wednesday, December 17, 2025 14:05:00\r\nAC#3,80,\"C\"\r\n");
-  EXPECT_EQ(ReadAircraftTextFile(path, 0, errMsg).AircraftCount, 3);
+  EXPECT_EQ(ReadAircraftTextFile(path, errMsg).AircraftCount, 3);
 }
 
 TEST_F(AddAircraftTest, FailuresLeaveTheFileAsItWas) {

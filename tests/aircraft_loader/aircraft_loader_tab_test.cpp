@@ -195,6 +195,68 @@ class AircraftLoaderTabTest : public QObject {
     QVERIFY(!p.page().SearchActive);
   }
 
+  // Whether the file was never there or went while it was being edited, nothing is left to start.
+  void afterError53NeitherEditNorTToolsStarts() {
+    const struct {
+      const char* name;
+      bool goneWhileEdited;
+    } cases[] = {{"chosen but missing", false}, {"deleted in Notepad", true}};
+    for (const auto& c : cases) {
+      Page0 p;
+      p.dir.Write("TTools/TTools.exe", "MZ");
+      const std::string gone = p.dir.File("TTools/aircraft_gone.txt");
+      if (c.goneWhileEdited) {
+        p.Choose(p.textFile);
+        QVERIFY2(p.page().cmdTtools->isEnabled() && p.page().cmdEdit->isEnabled(), c.name);
+        p.fake.processes.whileRunning = [&](const std::vector<std::string>&) { std::filesystem::remove(p.textFile); };
+        p.fake.dialogs.answers = {Answer::Yes};
+        p.page().cmdEdit->click();
+        p.fake.processes.whileRunning = nullptr;
+      } else {
+        p.Choose(gone);
+      }
+      QCOMPARE(p.fake.dialogs.shown.back().title, std::string("LoadList Error"));
+      QVERIFY2(!p.page().cmdEdit->isEnabled(), c.name);
+      QVERIFY2(!p.page().cmdTtools->isEnabled(), c.name);
+      QCOMPARE(p.page().lblAircraftTextFile->text(), QString("Please select an Aircraft Text File"));
+      const std::size_t started = p.fake.processes.started.size();
+      p.page().cmdEdit->click();
+      p.page().cmdTtools->click();
+      QCOMPARE(p.fake.processes.started.size(), started);
+    }
+  }
+
+  // The numbering base is the file's own: one without entries starts at AC#1.
+  void aFileWithoutEntriesStartsAtOneWhateverWasLoadedBefore() {
+    Page0 p;
+    p.Choose(p.textFile);  // its last entry is AC#3
+    const std::string fresh = p.dir.Write("TTools/aircraft_new.txt", ";a new set\r\n");
+    p.fake.dialogs.fileAnswers.push_back(fresh);
+    p.page().cmdBrowseText->click();
+    p.Tick(0);
+    p.page().cmdAddAI->click();
+    QCOMPARE(TempFolder::Read(fresh), std::string(";a new set\r\n//AI Aircraft Added Thursday, December 17, 2026 14:03:22\r\n"
+                                                  "AC#1,250,\"Alpha\"\r\n"));
+  }
+
+  void addAircraftWithNothingTickedDoesNothing() {
+    Page0 p;
+    p.Choose(p.textFile);
+    p.Tick(0);
+    // Edit, then Yes: the lists are rebuilt without ticks and the button stays on.
+    p.fake.dialogs.answers = {Answer::Yes};
+    p.page().cmdEdit->click();
+    QVERIFY(p.page().cmdAddAI->isEnabled());
+    QVERIFY(p.page().TickedEntries().empty());
+    const std::string before = TempFolder::Read(p.textFile);
+    const std::size_t shown = p.fake.dialogs.shown.size();
+    p.page().cmdAddAI->click();
+    QCOMPARE(TempFolder::Read(p.textFile), before);
+    QVERIFY(!std::filesystem::exists(p.textFile + ".Backup1"));
+    QCOMPARE(p.fake.dialogs.shown.size(), shown);
+    QVERIFY(!p.window->state().AircraftFileCreated);
+  }
+
   void aLineThatIsNoEntryEndsTheLoadButNotThePage() {
     Page0 p;
     const std::string bad = p.dir.Write("TTools/aircraft_bad.txt", "AC#1,250,\"Alpha\"\r\nHello, world!\r\n");

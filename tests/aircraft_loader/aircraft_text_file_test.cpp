@@ -18,9 +18,9 @@ TEST_F(AircraftTextFileTest, ReadsTheLinesThatAreNoCommentsAndTheNumberOfTheLast
     const char* bytes;
     Lines lines;
     int count;
-    int number;  // with 7 as the number before the load
+    int number;  // the numbering base: 0 without entry lines
   } cases[] = {
-      {"comments and a blank line", ";comment\r\n//comment\r\n\r\n", {""}, 0, 7},
+      {"comments and a blank line", ";comment\r\n//comment\r\n\r\n", {""}, 0, 0},
       {"two entries", "AC#1,300,\"A\"\r\nAC#2,250,\"B\"\r\n", {"AC#1,300,\"A\"", "AC#2,250,\"B\""}, 2, 2},
       {"the last entry, not the largest", "AC#20,300,\"Twenty\"\r\nAC#7,300,\"Seven\"\r\n",
        {"AC#20,300,\"Twenty\"", "AC#7,300,\"Seven\""}, 2, 7},
@@ -31,12 +31,12 @@ TEST_F(AircraftTextFileTest, ReadsTheLinesThatAreNoCommentsAndTheNumberOfTheLast
       {"bare LF line ends", "AC#4,300,\"A\"\nAC#5,250,\"B\"\n", {"AC#4,300,\"A\"", "AC#5,250,\"B\""}, 2, 5},
       {"a number with blanks and a sign", "AC# -12 ,300,\"Odd\"\r\n", {"AC# -12 ,300,\"Odd\""}, 1, -12},
       {"the highest number", "AC#32767,300,\"Top\"\r\n", {"AC#32767,300,\"Top\""}, 1, 32767},
-      {"empty file", "", {}, 0, 7},
+      {"empty file", "", {}, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string errMsg;
-    const ExistingAircraft read = ReadAircraftTextFile(Write("aircraft_mine.txt", c.bytes), 7, errMsg);
+    const ExistingAircraft read = ReadAircraftTextFile(Write("aircraft_mine.txt", c.bytes), errMsg);
     EXPECT_EQ(read.lines, c.lines);
     EXPECT_EQ(read.AircraftCount, c.count);
     EXPECT_EQ(read.Number, c.number);
@@ -61,14 +61,14 @@ TEST_F(AircraftTextFileTest, EntryLineWithoutAReadableNumberEndsTheLoad) {
   for (const auto& c : cases) {
     Write("aircraft_mine.txt", std::string("AC#1,300,\"Fine\"\r\n") + c.line + "\r\n");
     std::string errMsg;
-    EXPECT_EQ(ErrorNumberOf([&] { ReadAircraftTextFile(path, 0, errMsg); }), c.number) << c.line;
+    EXPECT_EQ(ErrorNumberOf([&] { ReadAircraftTextFile(path, errMsg); }), c.number) << c.line;
     EXPECT_EQ(errMsg, "Open " + path);
   }
 }
 
 TEST_F(AircraftTextFileTest, MissingFileIsFileNotFound) {
   std::string errMsg;
-  EXPECT_EQ(ErrorNumberOf([&] { ReadAircraftTextFile(PathOf("aircraft_gone.txt"), 0, errMsg); }),
+  EXPECT_EQ(ErrorNumberOf([&] { ReadAircraftTextFile(PathOf("aircraft_gone.txt"), errMsg); }),
             err::kFileNotFound);
   EXPECT_EQ(errMsg, "Open " + PathOf("aircraft_gone.txt"));
 }

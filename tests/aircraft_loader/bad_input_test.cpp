@@ -141,11 +141,11 @@ TEST_F(AircraftBadInputTest, AiAircraftTextFileGivesItsEntriesOrTheLoadListError
     const char* error;  // the error line of the load, empty when it reads
     Lines lines;        // the existing list
     int count;
-    int number;           // the numbering base, 7 before the load
+    int number;           // the numbering base, 0 without entry lines
     const char* lineEnd;  // what adding "Zed 90" puts before its header
     const char* addError;  // the error line of that add, which then leaves the file as it was
   } cases[] = {
-      {"empty file", TextPlace::File, "", "", {}, 0, 7, "", ""},
+      {"empty file", TextPlace::File, "", "", {}, 0, 0, "", ""},
       {"no line end at all", TextPlace::File, "AC#3,300,\"Alpha\"", "", {"AC#3,300,\"Alpha\""}, 1, 3, "\r\n", ""},
       {"CR-only line ends", TextPlace::File, ";made elsewhere\rAC#3,300,\"Alpha\"\rAC#4,250,\"Beta\"\r", "",
        {"AC#3,300,\"Alpha\"", "AC#4,250,\"Beta\""}, 2, 4, "", ""},
@@ -157,7 +157,7 @@ TEST_F(AircraftBadInputTest, AiAircraftTextFileGivesItsEntriesOrTheLoadListError
       {"binary garbage", TextPlace::File, ByteValues(1), "Error  13 Type mismatch", {}, 0, 0, "", ""},
       {"a UTF-8 byte-order mark before a comment", TextPlace::File,
        "\xEF\xBB\xBF;made in Notepad\r\nAC#3,300,\"Alpha\"\r\n", "", {"AC#3,300,\"Alpha\""}, 1, 3, "", ""},
-      {"a UTF-8 byte-order mark alone", TextPlace::File, "\xEF\xBB\xBF", "", {}, 0, 7, "", ""},
+      {"a UTF-8 byte-order mark alone", TextPlace::File, "\xEF\xBB\xBF", "", {}, 0, 0, "", ""},
       {"bytes above 127 stay bytes", TextPlace::File, "AC#3,300,\"Caf\xE9 \xC0ir\"\r\n", "",
        {"AC#3,300,\"Caf\xE9 \xC0ir\""}, 1, 3, "", ""},
       {"the highest AC number, then one more", TextPlace::File, "AC#32767,300,\"Top\"\r\n", "",
@@ -183,7 +183,7 @@ TEST_F(AircraftBadInputTest, AiAircraftTextFileGivesItsEntriesOrTheLoadListError
     ExistingAircraft read;
     std::string error;
     try {
-      read = ReadAircraftTextFile(path, 7, errMsg);
+      read = ReadAircraftTextFile(path, errMsg);
     } catch (const AppError& raised) {
       error = ErrorLine(raised);
     }

@@ -45,7 +45,7 @@ std::string FirstGeneration() {
 
 void OneAddAction(const std::string& path, const std::vector<std::string>& ticked) {
   std::string errMsg;
-  const ExistingAircraft read = ReadAircraftTextFile(path, 0, errMsg);
+  const ExistingAircraft read = ReadAircraftTextFile(path, errMsg);
   CheckCanAddAircraft(path, errMsg);
   DoBackup(path, errMsg);
   AddAircraftEntries(ticked, path, read.Number, kStamp, errMsg);

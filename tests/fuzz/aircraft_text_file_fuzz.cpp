@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = orvelle::fuzz::WriteInputFile(data, size, "aircraft_fuzz.txt");
   std::string errMsg;
   try {
-    orvelle::ReadAircraftTextFile(path, 0, errMsg);
+    orvelle::ReadAircraftTextFile(path, errMsg);
   } catch (const orvelle::AppError&) {
   }
   return 0;
