@@ -78,6 +78,16 @@ TEST_F(ReadOnlyTest, AReadOnlyFileIsReadWhole) {
   EXPECT_EQ(LengthCreatingFile(path), 18);
 }
 
+// A first start where the settings may not be made: an access error, and nothing made.
+TEST_F(ReadOnlyTest, ReadOnlyFolderWithoutTheSettingsFileIsAnAccessError) {
+  const std::string folder = MakeFolder("ReadOnly");
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const std::string path = JoinPath(folder, kSettingsFileName);
+  EXPECT_EQ(ErrorNumberOf([&] { ReadSettingsFile(path); }), err::kPathFileAccessError);
+  EXPECT_FALSE(Exists(path));
+}
+
 // An installed program's folder cannot be written: its own files go to the user's folder.
 TEST_F(ReadOnlyTest, OwnFilesGoWhereTheUserMayWrite) {
   const char sep = PathSeparator();

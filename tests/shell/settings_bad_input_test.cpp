@@ -2,9 +2,6 @@
 // six values or the error start-up reports, never a crash.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "app_error.h"
 #include "settings_file.h"
 #include "temp_folder_test.h"
@@ -75,25 +72,6 @@ TEST_F(SettingsBadInputTest, EveryInputGivesSixValuesOrTheErrorOfTheRead) {
     EXPECT_EQ(read.absent, c.absent);
     EXPECT_EQ(read.lines, c.lines);
   }
-}
-
-TEST_F(SettingsBadInputTest, ReadOnlyFolderWithoutTheFileIsAnAccessError) {
-  const std::string folder = MakeFolder("ReadOnly");
-  namespace fs = std::filesystem;
-  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
-  if (std::ofstream(JoinPath(folder, "probe")).is_open()) {
-    GTEST_SKIP() << "this user may write into a read-only folder (root, or Windows folder attributes)";
-  }
-  const std::string path = JoinPath(folder, kSettingsFileName);
-  std::string error;
-  try {
-    ReadSettingsFile(path);
-  } catch (const AppError& raised) {
-    error = ErrorLine(raised);
-  }
-  EXPECT_EQ(error, "Error  75 Path/File access error");
-  EXPECT_FALSE(PathExists(path));
 }
 
 }  // namespace
