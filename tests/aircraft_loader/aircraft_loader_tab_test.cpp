@@ -323,7 +323,7 @@ class AircraftLoaderTabTest : public QObject {
     QCOMPARE(shown.size(), platform::kLongestShownLine);
     QVERIFY(shown.startsWith(QString::fromStdString(p.dir.path())));
     QVERIFY(shown.contains(QChar(0x2026)));
-    QVERIFY(shown.endsWith("fff/Aircraft"));
+    QVERIFY(shown.endsWith(QString::fromStdString(std::string("fff") + PathSeparator() + "Aircraft")));
   }
 
   void aLongTextFilePathShowsItsLastFiftyCharacters() {
