@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cfg_file.h"
+#include "file_line_reader.h"
 #include "line_reader.h"
 #include "text_file.h"
 
@@ -102,10 +103,14 @@ std::string CheckName(std::string_view text) {
   return kept;
 }
 
-std::vector<Variation> ReadVariations(std::string_view bytes) {
+namespace {
+
+// The same reading for lines held in memory and for a file read a piece at a time.
+template <typename Lines>
+std::vector<Variation> VariationsOf(Lines& lines) {
   std::vector<Variation> variations;
   Reading reading;
-  for (LineReader lines(bytes); !lines.AtEnd();) {
+  while (!lines.AtEnd()) {
     reading.Take(lines.Next());
     std::string name = reading.Completed();
     if (name.empty()) continue;
@@ -115,9 +120,19 @@ std::vector<Variation> ReadVariations(std::string_view bytes) {
   return variations;
 }
 
+}  // namespace
+
+std::vector<Variation> ReadVariations(std::string_view bytes) {
+  LineReader lines(bytes);
+  return VariationsOf(lines);
+}
+
+// Every variation is wanted, so the whole file is read, but never held: an aircraft.cfg
+// may be gigabytes.
 std::vector<Variation> Tab3CheckFile(const std::string& CfgFileName, std::string& errMsg) {
   errMsg = "Opening " + CfgFileName;
-  return ReadVariations(ReadFileBytes(CfgFileName));
+  FileLineReader lines(CfgFileName);
+  return VariationsOf(lines);
 }
 
 }  // namespace orvelle

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app_error.h"
+#include "file_line_reader.h"
 #include "panel_files.h"
 #include "temp_folder_test.h"
 #include "variation_reader.h"
@@ -52,7 +53,11 @@ TEST_F(EditorBadInputTest, AircraftCfgGivesDisplayNamesOrItsError) {
        {"Boeing - 737 - Red"}, ""},
       {"NUL bytes are left out of the name", "ui_manufacturer=Boe\0ing\r\nui_type=737\r\ntitle=Foo\r\nui_variation=Red\r\n"s,
        false, {"Boeing - 737 - Red"}, ""},
-      {"a single 10 MB line before the keys", kTenMegabytes + "\r\n" + kSection, false, {"Boeing - 737 - Red"}, ""},
+      // The file is read a piece at a time: a line is kept up to 64 KiB, a longer one is an error.
+      {"a line of the longest kept length before the keys", std::string(kLongestLineRead, 'x') + "\r\n" + kSection,
+       false, {"Boeing - 737 - Red"}, ""},
+      {"a single 10 MB line before the keys", kTenMegabytes + "\r\n" + kSection, false, {},
+       "Error  14 Out of string space"},
       {"binary garbage", ByteValues(4), false, {}, ""},
       {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" "title=Foo\r\nui_manufacturer=Boeing\r\nui_type=737\r\nui_variation=Red\r\n",
        false, {"Boeing - 737 - Red"}, ""},
