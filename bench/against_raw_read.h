@@ -1,16 +1,41 @@
 #pragma once
-// The benchmarks that measure a piece of work against merely reading the same files: both run
-// seven times (file system timings vary with whatever else the machine does) and the last
-// line compares their medians.
+// The benchmarks that measure a piece of work against the physical floor: the same folders
+// listed and the same files read with plain open/read, in the same run. Everything runs
+// seven times (file system timings vary with whatever else the machine does) and the
+// comparisons use the medians.
 #include <benchmark/benchmark.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace orvelle::bench {
 
-using BenchmarkFunction = void (*)(benchmark::State&);
+using BenchmarkWork = std::function<void(benchmark::State&)>;
 
-// Registers "BM_RawRead" and workName in real milliseconds, runs them with the usual console
-// output, and prints "<label> X ms, raw read Y ms (medians): Z times the raw read (target: ...)".
-void CompareWithRawRead(BenchmarkFunction rawRead, const char* workName, BenchmarkFunction work, const char* label,
+// What the work reads: the folders it lists and the files it reads whole.
+struct FilesRead {
+  std::vector<std::string> listedFolders;
+  std::vector<std::string> files;
+};
+
+// The floor itself: each folder listed, each file opened, read whole and closed with the
+// system's plain calls. The bytes read.
+std::size_t ReadAsPlainlyAsPossible(const FilesRead& read);
+
+// Registers work in real milliseconds, seven repetitions.
+void RegisterRepeated(const std::string& name, BenchmarkWork work);
+// Registers the floor of read under name, like RegisterRepeated.
+void RegisterRawRead(const std::string& name, const FilesRead& read);
+
+// Runs the registered benchmarks with the usual console output; the median real times in
+// milliseconds, by benchmark name.
+std::map<std::string, double> RunKeepingMedians();
+
+// Registers "BM_RawRead" (the floor of read) and workName, runs them and prints
+// "<label> X ms, raw read Y ms (medians): Z times the raw read (target: ...)".
+void CompareWithRawRead(const FilesRead& read, const char* workName, BenchmarkWork work, const char* label,
                         const char* target);
 
 }  // namespace orvelle::bench

@@ -1,6 +1,6 @@
 // "Check Traffic Set" on a large set: 20,000 flight plan lines of 5 legs, 5,000 aircraft
 // entries and 2,000 airports, against a 2,000-folder install and the master list, compared
-// with merely reading the same files with fopen/fread in the same run.
+// with listing the aircraft folder and reading the same files with plain open/read in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -27,7 +27,7 @@ constexpr int kLegs = 5;
 struct Generated {
   TrafficSet set;
   CheckSources sources;
-  std::vector<std::string> files;  // every file the check reads
+  bench::FilesRead read;  // the folder the check lists and every file it reads
 };
 
 std::string Title(int folder, int variation) {
@@ -62,7 +62,7 @@ Generated Generate(const fs::path& root) {
            "\r\nmax_indicated_speed=340\r\n";
     for (int i = 0; i < 30; ++i) cfg += "// tuning note " + std::to_string(i) + "\r\n";
     WriteFile(aircraft / name / "aircraft.cfg", cfg);
-    made.files.push_back((aircraft / name / "aircraft.cfg").string());
+    made.read.files.push_back((aircraft / name / "aircraft.cfg").string());
   }
 
   const fs::path ttools = root / "TTools";
@@ -91,27 +91,14 @@ Generated Generate(const fs::path& root) {
   WriteFile(made.set.airports, airports);
   WriteFile(made.set.aircraft, aircraftFile);
   made.sources = {aircraft.string(), ORVELLE_MASTER_LIST};
+  made.read.listedFolders = {aircraft.string()};
   for (const std::string& file : {made.set.flightPlans, made.set.airports, made.set.aircraft, made.sources.masterList}) {
-    made.files.push_back(file);
+    made.read.files.push_back(file);
   }
   return made;
 }
 
 const Generated* generated = nullptr;
-
-void BM_RawRead(benchmark::State& state) {
-  std::vector<char> buffer(1 << 16);
-  for (auto _ : state) {
-    std::size_t bytes = 0;
-    for (const std::string& path : generated->files) {
-      std::FILE* file = std::fopen(path.c_str(), "rb");
-      if (!file) continue;
-      for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;) bytes += got;
-      std::fclose(file);
-    }
-    benchmark::DoNotOptimize(bytes);
-  }
-}
 
 void BM_CheckTrafficSet(benchmark::State& state) {
   std::size_t found = 0;
@@ -134,7 +121,7 @@ int main(int argc, char** argv) {
   const Generated made = Generate(root);
   generated = &made;
 
-  bench::CompareWithRawRead(BM_RawRead, "BM_CheckTrafficSet", BM_CheckTrafficSet, "Check", "at most 2");
+  bench::CompareWithRawRead(made.read, "BM_CheckTrafficSet", BM_CheckTrafficSet, "Check", "at most 2");
   fs::remove_all(root);
   return 0;
 }

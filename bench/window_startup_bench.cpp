@@ -1,0 +1,173 @@
+// The real window's start-up on the offscreen platform, from the settings file to the lists
+// painted: Load(), then page 0 (both lists) and page 3 (the aircraft list) laid out and painted
+// into an image. Installs of 2,000 and 20,000 aircraft folders of 5 variations with an AI
+// aircraft text file of 5,000 lines; an empty start (no settings file) is measured beside
+// them, and the load, a start less an empty one, is compared with the physical floor: the
+// aircraft folder listed and every aircraft.cfg and the text file read with plain open/read.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractItemView>
+#include <QListWidget>
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "aircraft_loader/aircraft_loader_tab.h"
+#include "against_raw_read.h"
+#include "config_editor/config_editor_tab.h"
+#include "fake_platform.h"
+#include "generated_install.h"
+#include "main_window.h"
+#include "page_door.h"
+#include "peak_memory.h"
+
+namespace fs = std::filesystem;
+using namespace orvelle;
+
+namespace {
+
+constexpr int kTextLines = 5000;
+
+// The install sizes measured: ORVELLE_STARTUP_FOLDERS="2000" (comma-separated) measures fewer.
+std::vector<int> Sizes() {
+  std::vector<int> sizes;
+  const QByteArray chosen = qgetenv("ORVELLE_STARTUP_FOLDERS");
+  for (const QByteArray& size : (chosen.isEmpty() ? QByteArray("2000,20000") : chosen).split(',')) {
+    sizes.push_back(size.toInt());
+  }
+  return sizes;
+}
+
+// The offscreen platform warns at every window shown that it cannot pass size hints on.
+void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains("propagateSizeHints")) return;
+  qt_message_output(type, context, message);
+}
+
+// A program folder the window starts in, with or without an install named by its settings.
+struct Program {
+  platform::fake::FakePlatform fake;
+  bench::GeneratedInstall install;
+};
+
+void MakeProgramFolder(Program& program, const fs::path& folder) {
+  fs::create_directories(folder);
+  program.fake.system.currentFolder = folder.string();
+  program.fake.system.systemDirectory = ORVELLE_DATA_DIR;
+}
+
+void PaintShownPage(frmOrvelleEditor& window) {
+  QCoreApplication::processEvents();
+  const QImage image = window.grab().toImage();
+  benchmark::DoNotOptimize(image.constBits());
+}
+
+int Rows(const QAbstractItemView* list) { return list->model()->rowCount(); }
+
+// A start as the user sees it: the window up with page 0, then page 3 chosen.
+std::unique_ptr<frmOrvelleEditor> StartAndPaint(Program& program) {
+  auto window = std::make_unique<frmOrvelleEditor>(program.fake.platform());
+  window->Load();
+  PaintShownPage(*window);
+  window->SelectPage(PageDoor::kEditorPage);
+  PaintShownPage(*window);
+  return window;
+}
+
+bool ListsFilled(frmOrvelleEditor& window, const Program& program) {
+  if (program.install.variations == 0) return true;
+  return Rows(window.page0().Tab0List2) > 0 && Rows(window.page0().Tab0List3) == kTextLines &&
+         Rows(window.page3().Tab3List3) == program.install.variations;
+}
+
+void Start(benchmark::State& state, Program& program) {
+  for (auto _ : state) {
+    std::unique_ptr<frmOrvelleEditor> window = StartAndPaint(program);
+    state.PauseTiming();
+    if (!ListsFilled(*window, program)) state.SkipWithError("the lists were not filled");
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The peak resident memory of one start above what was resident before it.
+long long PeakOfStart(Program& program) {
+  bench::ResetPeak();
+  const long long before = bench::ResidentBytes();
+  std::unique_ptr<frmOrvelleEditor> window = StartAndPaint(program);
+  const long long peak = bench::PeakResidentBytes() - before;
+  window.reset();
+  return peak;
+}
+
+std::string StartName(int folders) { return "BM_Start_" + std::to_string(folders); }
+std::string FloorName(int folders) { return "BM_RawRead_" + std::to_string(folders); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietOffscreenWarnings);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  const fs::path root = fs::temp_directory_path() / "orvelle_window_startup_bench";
+  fs::remove_all(root);
+  Program empty;
+  MakeProgramFolder(empty, root / "empty");
+  const std::vector<int> sizes = Sizes();
+  std::vector<std::unique_ptr<Program>> installed;
+  for (const int folders : sizes) {
+    auto& program = *installed.emplace_back(std::make_unique<Program>());
+    const fs::path folder = root / std::to_string(folders);
+    MakeProgramFolder(program, folder / "program");
+    program.install = bench::GenerateInstall(folder, folders, kTextLines);
+    // Page 0 shown, page 3's drive left as it is, the adding-airports help off.
+    bench::WriteFile(folder / "program" / "OrvelleE.ini", "0\r\n\r\n\r\n" + program.install.aircraftFolder + "\r\n" +
+                                                              program.install.textFile + "\r\nfalse\r\n");
+  }
+
+  bench::RegisterRepeated("BM_EmptyStart", [&](benchmark::State& state) { Start(state, empty); });
+  for (std::size_t i = 0; i < installed.size(); ++i) {
+    Program& program = *installed[i];
+    bench::RegisterRawRead(FloorName(sizes[i]), program.install.read);
+    bench::RegisterRepeated(StartName(sizes[i]), [&program](benchmark::State& state) { Start(state, program); });
+  }
+  const std::map<std::string, double> medians = bench::RunKeepingMedians();
+
+  const auto median = [&](const std::string& name) {
+    const auto found = medians.find(name);
+    return found == medians.end() ? -1.0 : found->second;
+  };
+  const double emptyStart = median("BM_EmptyStart");
+  const long long emptyPeak = PeakOfStart(empty);
+  std::printf("Empty start %.1f ms (median), peak memory %.1f MB above the process before it\n", emptyStart,
+              static_cast<double>(emptyPeak) / 1e6);
+  double firstLoad = -1;
+  for (std::size_t i = 0; i < installed.size(); ++i) {
+    const int folders = sizes[i];
+    const double start = median(StartName(folders));
+    const double floor = median(FloorName(folders));
+    if (start < 0 || floor <= 0 || emptyStart < 0) continue;
+    const double load = start - emptyStart;
+    std::printf("%d folders x %d lines: start %.1f ms, load (start less an empty start) %.1f ms, floor %.1f ms: "
+                "%.2f times the floor (target: at most 3)\n",
+                folders, kTextLines, start, load, floor, load / floor);
+    if (firstLoad > 0) {
+      std::printf("  load %.2f times the load at %d folders, floor %.2f times (linear: %.0f)\n", load / firstLoad,
+                  sizes[0], floor / median(FloorName(sizes[0])), static_cast<double>(folders) / sizes[0]);
+    } else {
+      firstLoad = load;
+    }
+    const long long peak = PeakOfStart(*installed[i]) - emptyPeak;
+    std::printf("  peak memory %.1f MB above an empty start: %.0f bytes per variation (target: at most 1024)\n",
+                static_cast<double>(peak) / 1e6, static_cast<double>(peak) / installed[i]->install.variations);
+  }
+  installed.clear();
+  fs::remove_all(root);
+  return 0;
+}
