@@ -396,8 +396,11 @@ void AircraftLoaderTab::SelectAll(bool tick) {
 void AircraftLoaderTab::cmdEditClick() {
   WindowState& state = door_.state();
   state.ErrMsg = "Command Edit Shelling Notepad";
-  Shellandwait(door_.services(), "NOTEPAD.EXE " + state.AircraftTextDir, 0, platform::WindowStyle::NormalFocus,
-               PumpEvents);
+  // Nothing opened the file: there is nothing to ask about.
+  if (!Shellandwait(door_.services(), "NOTEPAD.EXE " + state.AircraftTextDir, 0, platform::WindowStyle::NormalFocus,
+                    PumpEvents)) {
+    return;
+  }
   state.msg = "Have you made changes to the " + state.AircraftTextDir + " file? ";
   const Answer answer = door_.services().dialogs.ShowMessage(
       platform::Question(state.msg, "Edit Aircraft Text File", MessageIcon::Information));
@@ -405,7 +408,7 @@ void AircraftLoaderTab::cmdEditClick() {
 }
 
 void AircraftLoaderTab::cmdTtoolsClick() {
-  Shellandwait(door_.services(), door_.state().DestPath, 0, platform::WindowStyle::NormalFocus, PumpEvents);
+  RunTTools(door_.services(), door_.state().DestPath, PumpEvents);
 }
 
 void AircraftLoaderTab::cmdAddAIClick() {

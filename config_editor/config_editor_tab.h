@@ -93,8 +93,8 @@ class ConfigEditorTab : public QWidget {
   void HighlightAircraftFolder();
   // The bytes a work list's entry holds; empty for none.
   static std::string HeldBytes(const QListWidgetItem* item);
-  // Starts Notepad without waiting for it; 53 File not found when it cannot be started.
-  void StartNotepad(const std::string& file);
+  // Starts Notepad without waiting for it; false, after saying what was tried, when nothing opened the file.
+  bool StartNotepad(const std::string& file);
 
   PageDoor& door_;
   HorizontalExtentDelegate* extent_ = nullptr;

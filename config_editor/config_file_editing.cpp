@@ -30,12 +30,9 @@ MessageBoxSpec AliasQuestion(std::string text, std::string title) {
 
 }  // namespace
 
-void ConfigEditorTab::StartNotepad(const std::string& file) {
+bool ConfigEditorTab::StartNotepad(const std::string& file) {
   door_.state().ErrMsg = "Shell Notepad";
-  const std::string commandLine = kNotepad + file;
-  if (!door_.services().processes.StartDetached(SplitCommandLine(commandLine), platform::WindowStyle::NormalFocus)) {
-    Raise(err::kFileNotFound);
-  }
+  return StartWithoutWaiting(door_.services(), kNotepad + file, platform::WindowStyle::NormalFocus);
 }
 
 void ConfigEditorTab::Tab3cmdeditClick() {
@@ -47,7 +44,7 @@ void ConfigEditorTab::Tab3cmdeditClick() {
       ShellString = cfgPath;
       state.TraceMsg = "Edit Aircraft.cfg file Notepad " + ShellString;
       door_.WriteToLog();
-      StartNotepad(ShellString);
+      if (!StartNotepad(ShellString)) return;
     } else {
       // The variation's folder: its aircraft.cfg path without the file name.
       const std::string variationFolder = cfgPath.substr(0, cfgPath.size() - 12);
@@ -61,11 +58,11 @@ void ConfigEditorTab::Tab3cmdeditClick() {
       } else {
         CheckPanelAlias();
         if (intOK == kNo) return;
-        StartNotepad(ShellString);
+        if (!StartNotepad(ShellString)) return;
       }
     }
   } catch (const AppError& error) {
-    // Notepad that cannot be started, or a trace log that cannot be written: the page stays as it is.
+    // A trace log that cannot be written: the page stays as it is.
     door_.ReportError(error, "Config Editor");
     return;
   }

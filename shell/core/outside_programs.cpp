@@ -12,6 +12,55 @@ long SecondsSinceMidnight(platform::System& system) {
   const platform::LocalTime now = system.Now();
   return now.hour * 3600L + now.minute * 60L + now.second;
 }
+
+// "NOTEPAD.EXE", "Notepad.exe" and "Notepad" with a file all name the editor.
+bool NamesTheEditor(const std::vector<std::string>& command) {
+  if (command.size() != 2) return false;
+  const std::string program = ToLower(command.front());
+  return program == "notepad.exe" || program == "notepad";
+}
+
+// After a start failed: the editor's file goes to the desktop's default program for text
+// files (true when it took it); else the user is told what was tried.
+bool OpenInsteadOrReport(platform::Platform& platform, const std::vector<std::string>& command) {
+  const std::string why = platform.processes.StartFailure();
+  std::string text;
+  if (NamesTheEditor(command)) {
+    if (platform.shell.OpenDocument(command[1], "")) return true;
+    text = "No program could open " + command[1] + ".\rThe desktop has no default program for text files.\r" + why;
+  } else {
+    text = (command.empty() ? std::string() : command.front()) + " could not be started.\r" + why;
+  }
+  platform.dialogs.ShowMessage(platform::Notice(text, "ShellandWait Error", platform::MessageIcon::Critical));
+  return false;
+}
+
+struct Waited {
+  bool ran = false;  // started, or handed to the desktop
+  std::unique_ptr<platform::RunningProcess> process;  // null when handed to the desktop
+};
+
+Waited StartAndWait(platform::Platform& platform, const std::string& ExeFullPath, long TimeOutValue,
+                    platform::WindowStyle WindowStyle, const std::function<void()>& pumpEvents) {
+  const long start = SecondsSinceMidnight(platform.system);
+  const WaitDeadline deadline = DeadlineOf(start, TimeOutValue);
+  const std::vector<std::string> command = SplitCommandLine(ExeFullPath);
+  Waited waited{true, platform.processes.Start(command, WindowStyle)};
+  if (!waited.process) {
+    if (!OpenInsteadOrReport(platform, command)) return {};
+    // The desktop's program cannot be waited for: the user says when the file is done.
+    platform.dialogs.ShowMessage(
+        platform::Notice("Close the editor, then press OK", "Editor", platform::MessageIcon::Information));
+    return waited;
+  }
+  // Each wait keeps its own start, deadline and process: a handler run by pumpEvents may start another.
+  while (waited.process->StillActive()) {
+    pumpEvents();
+    if (TimeOutValue > 0 && DeadlinePassed(deadline, start, SecondsSinceMidnight(platform.system))) break;
+    waited.process->WaitFor(kPollMilliseconds);
+  }
+  return waited;
+}
 }  // namespace
 
 WaitDeadline DeadlineOf(long start, long timeOutSeconds) {
@@ -55,21 +104,24 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
 
 bool Shellandwait(platform::Platform& platform, const std::string& ExeFullPath, long TimeOutValue,
                   platform::WindowStyle WindowStyle, const std::function<void()>& pumpEvents) {
-  const long start = SecondsSinceMidnight(platform.system);
-  const WaitDeadline deadline = DeadlineOf(start, TimeOutValue);
-  auto process = platform.processes.Start(SplitCommandLine(ExeFullPath), WindowStyle);
-  if (!process) {
-    platform.dialogs.ShowMessage(
-        platform::Notice("Error Handled. See log.", "ShellandWait Error", platform::MessageIcon::Critical));
-    return false;
-  }
-  // Each wait keeps its own start, deadline and process: a handler run by pumpEvents may start another.
-  while (process->StillActive()) {
-    pumpEvents();
-    if (TimeOutValue > 0 && DeadlinePassed(deadline, start, SecondsSinceMidnight(platform.system))) break;
-    process->WaitFor(kPollMilliseconds);
-  }
-  return true;
+  return StartAndWait(platform, ExeFullPath, TimeOutValue, WindowStyle, pumpEvents).ran;
+}
+
+bool StartWithoutWaiting(platform::Platform& platform, const std::string& commandLine,
+                         platform::WindowStyle WindowStyle) {
+  const std::vector<std::string> command = SplitCommandLine(commandLine);
+  return platform.processes.StartDetached(command, WindowStyle) || OpenInsteadOrReport(platform, command);
+}
+
+void RunTTools(platform::Platform& platform, const std::string& DestPath, const std::function<void()>& pumpEvents) {
+  const Waited waited = StartAndWait(platform, DestPath, 0, platform::WindowStyle::NormalFocus, pumpEvents);
+  if (!waited.process) return;
+  const int code = waited.process->ExitCode();
+  if (code == 0) return;
+  std::string text = "TTools did not run to its end: it stopped with exit code " + std::to_string(code) + ".";
+  const std::string said = waited.process->FirstErrorLine();
+  if (!said.empty()) text += "\r" + said;
+  platform.dialogs.ShowMessage(platform::Notice(text, "Run TTools", platform::MessageIcon::Exclamation));
 }
 
 void OpenDocument(platform::Platform& platform, const std::string& target, const std::string& folder) {

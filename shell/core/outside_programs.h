@@ -24,10 +24,21 @@ bool DeadlinePassed(const WaitDeadline& deadline, long start, long now);
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
 // Starts ExeFullPath and waits until it ends (or TimeOutValue seconds pass; 0 waits without
-// limit), running pumpEvents all the while so the window keeps working. False when the
-// program could not be started ("Error Handled. See log.").
+// limit), running pumpEvents all the while so the window keeps working. Notepad that cannot be
+// started hands its file to the desktop's default program for text files, and the user says
+// when done ("Close the editor, then press OK"). False when nothing could be started: the
+// message says what was tried.
 bool Shellandwait(platform::Platform& platform, const std::string& ExeFullPath, long TimeOutValue,
                   platform::WindowStyle WindowStyle, const std::function<void()>& pumpEvents);
+
+// Starts commandLine and lets it run; Notepad falls back as for Shellandwait, without the wait.
+// False, after the message of what was tried, when nothing could be started.
+bool StartWithoutWaiting(platform::Platform& platform, const std::string& commandLine,
+                         platform::WindowStyle WindowStyle);
+
+// "Run TTools": Shellandwait on DestPath, and a TTools that did not end well (Wine could not
+// start it, it failed) said so with the first line of its error output.
+void RunTTools(platform::Platform& platform, const std::string& DestPath, const std::function<void()>& pumpEvents);
 
 // Makes folder the current folder, then opens target with its default program.
 void OpenDocument(platform::Platform& platform, const std::string& target, const std::string& folder);

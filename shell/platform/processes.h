@@ -16,6 +16,9 @@ class RunningProcess {
   virtual int ExitCode() = 0;
   // Waits up to milliseconds for the end; true when the process has ended.
   virtual bool WaitFor(int milliseconds) = 0;
+  // The first line the program wrote to its error output (Wine's complaint about a program it
+  // cannot start, say); empty when it wrote none or its output is not watched.
+  virtual std::string FirstErrorLine() = 0;
 };
 
 class Processes {
@@ -28,6 +31,9 @@ class Processes {
 
   // Starts a program and does not wait for it; false when it cannot be started.
   virtual bool StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) = 0;
+
+  // Why the last start failed, in the user's words: what was looked for and how to mend it.
+  virtual std::string StartFailure() = 0;
 };
 
 }  // namespace orvelle::platform

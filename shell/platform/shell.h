@@ -9,8 +9,9 @@ class Shell {
  public:
   virtual ~Shell() = default;
 
-  // Performs the file's default action (or the given verb), shown normally. No result is checked.
-  virtual void OpenDocument(const std::string& target, const std::string& verb = "") = 0;
+  // Performs the file's default action (or the given verb), shown normally. False when the
+  // system has nothing that could open it (no launcher, no program for its kind).
+  virtual bool OpenDocument(const std::string& target, const std::string& verb = "") = 0;
 
   // A top-level window whose caption is exactly caption; 0 when there is none.
   virtual std::uintptr_t FindWindowByCaption(const std::string& caption) = 0;

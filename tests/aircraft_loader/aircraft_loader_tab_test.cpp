@@ -343,6 +343,45 @@ class AircraftLoaderTabTest : public QObject {
     QCOMPARE(p.fake.processes.started.back().programAndArguments,
              std::vector<std::string>{p.dir.File("TTools/TTools.exe")});
   }
+
+  void runTToolsThatFailsSaysSoWithItsFirstErrorLine() {
+    Page0 p;
+    p.dir.Write("TTools/TTools.exe", "MZ");
+    p.Choose(p.textFile);
+    p.fake.dialogs.shown.clear();
+    p.fake.processes.exitCode = 1;
+    p.fake.processes.firstErrorLine = "wine: Bad EXE format for Z:\\TTools\\TTools.exe.";
+    p.page().cmdTtools->click();
+    QCOMPARE(p.fake.dialogs.shown.size(), std::size_t{1});
+    QCOMPARE(p.fake.dialogs.shown[0].text, std::string("TTools did not run to its end: it stopped with exit code 1.\r"
+                                                       "wine: Bad EXE format for Z:\\TTools\\TTools.exe."));
+    QCOMPARE(p.fake.dialogs.shown[0].title, std::string("Run TTools"));
+
+    p.fake.processes.unstartable = {p.dir.File("TTools/TTools.exe")};
+    p.fake.processes.startFailure = "Wine is not installed.";
+    p.page().cmdTtools->click();
+    QCOMPARE(p.fake.dialogs.shown.size(), std::size_t{2});
+    QCOMPARE(p.fake.dialogs.shown[1].text, p.dir.File("TTools/TTools.exe") + " could not be started.\rWine is not installed.");
+  }
+
+  void anEditorThatCannotOpenTheFileAsksNothingAboutChanges() {
+    Page0 p;
+    p.Choose(p.textFile);
+    p.fake.processes.unstartable = {"NOTEPAD.EXE"};
+    p.fake.shell.opens = false;
+    p.fake.dialogs.shown.clear();
+    p.page().cmdEdit->click();
+    QCOMPARE(p.fake.dialogs.shown.size(), std::size_t{1});
+    QCOMPARE(p.fake.dialogs.shown[0].title, std::string("ShellandWait Error"));
+
+    // The desktop's program takes it: the user closes it, then says whether it changed.
+    p.fake.shell.opens = true;
+    p.fake.dialogs.answers = {Answer::Ok, Answer::No};
+    p.page().cmdEdit->click();
+    QCOMPARE(p.fake.shell.opened.back().target, p.textFile);
+    QCOMPARE(p.fake.dialogs.shown[1].text, std::string("Close the editor, then press OK"));
+    QCOMPARE(p.fake.dialogs.shown[2].text, "Have you made changes to the " + p.textFile + " file? ");
+  }
 };
 
 QTEST_MAIN(AircraftLoaderTabTest)

@@ -176,7 +176,7 @@ class ConfigEditorTabTest : public QObject {
     QCOMPARE(p.page().Tab3List5->currentRow(), 4);
     QCOMPARE(p.page().Tab3List6->currentRow(), 4);
     QVERIFY(p.page().Tab3cmdedit->isEnabled());
-    QCOMPARE(p.page().Tab3Dir1->currentItem()->text().trimmed(), QString("twin1"));
+    QCOMPARE(p.page().Tab3Dir1->currentIndex().data().toString().trimmed(), QString("twin1"));
     QCOMPARE(p.page().Tab3Dir1->path(), p.aircraft);
   }
 
@@ -248,14 +248,24 @@ class ConfigEditorTabTest : public QObject {
     QVERIFY(p.page().AIFlag);
   }
 
-  void notepadThatCannotBeStartedIsReportedAndThePageGoesOn() {
+  void notepadThatCannotBeStartedHandsTheFileToTheDesktopOrSaysWhatWasTried() {
     Page3 p;
     p.Open();
     p.fake.processes.unstartable = {"Notepad.exe"};
+    p.fake.processes.startFailure = "No editor is installed.";
+    // The desktop's program opens it: the question follows as after Notepad.
+    p.Edit("Boeing - 737-800 - KLM", false, {Answer::No});
+    QCOMPARE(p.fake.shell.opened.back().target, p.Cfg("b737"));
+    QCOMPARE(p.Titles(), std::vector<std::string>{"Edit Function"});
+
+    // Nothing opens it: no question about changes, and the page goes on.
+    p.fake.shell.opens = false;
     p.Edit("Boeing - 737-800 - KLM", false, {});
-    QCOMPARE(p.Titles(), std::vector<std::string>{"Config Editor"});
-    QCOMPARE(p.fake.dialogs.shown[0].text, std::string("Error  53 File not found\rShell Notepad"));
-    QCOMPARE(p.fake.dialogs.shown[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(p.Titles(), std::vector<std::string>{"ShellandWait Error"});
+    QCOMPARE(p.fake.dialogs.shown[0].text, "No program could open " + p.Cfg("b737") +
+                                               ".\rThe desktop has no default program for text files.\r"
+                                               "No editor is installed.");
+    QCOMPARE(p.fake.dialogs.shown[0].icon, MessageIcon::Critical);
     QVERIFY(p.page().Tab3cmdedit->isEnabled());
     p.fake.processes.unstartable.clear();
     p.Edit("Boeing - 737-800 - KLM", false, {Answer::No});

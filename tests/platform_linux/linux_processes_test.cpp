@@ -1,4 +1,4 @@
-// Outside programs get the path exactly as the file system holds it.
+// Outside programs get the path exactly as the file system holds it; what cannot run them says why.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "os_services.h"
+#include "surroundings.h"
 #include "temp_folder.h"
 
 namespace orvelle::platform {
@@ -37,6 +38,57 @@ TEST(LinuxProcesses, StartedProgramsGetTheExactBytesOfTheirArguments) {
   EXPECT_EQ(TempFolder::Read(detached + ".done"), name);
 
   EXPECT_FALSE(processes.Start({dir.File("no such program")}, WindowStyle::NormalFocus));
+}
+
+TEST(LinuxCommandFor, WhatNothingCanRunSaysWhatWasLookedFor) {
+  TempFolder dir;
+  const std::string bare = dir.MakeFolder("bare");         // a PATH without editors or wine
+  const std::string withWine = dir.MakeFolder("with wine");
+  Script(dir, "with wine/wine", "exit 0");
+  const std::string standIn = Script(dir, "TTools/TTools.exe", "echo stand-in");
+  const std::string windowsProgram = dir.Write("TTools/Real.exe", "MZ");
+  const struct {
+    const char* name;
+    std::string path;
+    const char* editor;
+    std::vector<std::string> programAndArguments;
+    std::vector<std::string> command;
+    std::string failure;
+  } cases[] = {
+      {"no editor", bare, nullptr, {"NOTEPAD.EXE", "/t/a.txt"}, {},
+       "ORVELLE_EDITOR is not set and none of the editors looked for (gedit, kate, xed, mousepad, pluma, "
+       "featherpad, leafpad, xterm) is installed.\rSet ORVELLE_EDITOR to the command of your editor, one that "
+       "stays open until the file is closed (for example \"gedit --wait\")."},
+      {"the chosen editor", bare, "my-editor --wait", {"notepad.exe", "/t/a b.txt"},
+       {"my-editor", "--wait", "/t/a b.txt"}, ""},
+      {"no wine", bare, nullptr, {windowsProgram}, {},
+       "Wine is not installed: it is what runs Windows programs such as " + windowsProgram + " here."},
+      {"through wine", withWine, nullptr, {windowsProgram}, {"wine", windowsProgram}, ""},
+      {"a script named .exe runs itself", bare, nullptr, {standIn}, {standIn}, ""},
+  };
+  for (const auto& c : cases) {
+    const Surroundings surroundings(c.path, c.editor);
+    const LinuxCommand found = LinuxCommandFor(c.programAndArguments);
+    EXPECT_EQ(found.command, c.command) << c.name;
+    EXPECT_EQ(found.failure, c.failure) << c.name;
+  }
+}
+
+TEST(LinuxProcesses, AFailedStartAndTheFirstErrorLineAreKeptForTheMessage) {
+  int argc = 0;
+  QCoreApplication app(argc, nullptr);
+  TempFolder dir;
+  LinuxProcesses processes;
+  auto process = processes.Start({"/bin/sh", "-c", "echo >&2; echo '0044:err:systray:initialize_systray Could not create tray window' >&2; "
+                                  "echo '  first problem ' >&2; echo second >&2; exit 3"},
+                                 WindowStyle::NormalFocus);
+  ASSERT_TRUE(process);
+  while (process->StillActive()) process->WaitFor(50);
+  EXPECT_EQ(process->ExitCode(), 3);
+  EXPECT_EQ(process->FirstErrorLine(), "first problem");
+
+  EXPECT_FALSE(processes.Start({dir.File("gone")}, WindowStyle::NormalFocus));
+  EXPECT_NE(processes.StartFailure().find(dir.File("gone") + ": "), std::string::npos) << processes.StartFailure();
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ TEST(LinuxRegistry, AStoreThatCannotBeReadIsAnEmptyRegistry) {
 
 TEST(LinuxCommandFor, WindowsProgramNamesBecomeTheirStandIns) {
   qputenv("ORVELLE_EDITOR", "my-editor --wait");
-  EXPECT_EQ(LinuxCommandFor({"NOTEPAD.EXE", "/tmp/with blank/aircraft.txt"}),
+  EXPECT_EQ(LinuxCommandFor({"NOTEPAD.EXE", "/tmp/with blank/aircraft.txt"}).command,
             (std::vector<std::string>{"my-editor", "--wait", "/tmp/with blank/aircraft.txt"}));
-  EXPECT_EQ(LinuxCommandFor({"/bin/true"}), std::vector<std::string>{"/bin/true"});
+  EXPECT_EQ(LinuxCommandFor({"/bin/true"}).command, std::vector<std::string>{"/bin/true"});
   qunsetenv("ORVELLE_EDITOR");
 }
 

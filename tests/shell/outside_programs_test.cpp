@@ -69,15 +69,96 @@ TEST(Shellandwait, ATimeOutEndsTheWaitAcrossMidnight) {
   EXPECT_EQ(pumped, 21);
 }
 
-TEST(Shellandwait, AProgramThatCannotStartIsReported) {
+// A program that cannot be started: the editor's file goes to the desktop's default program,
+// and whatever cannot be opened at all is reported with what was tried.
+TEST(Shellandwait, WhatCannotStartIsOpenedOtherwiseOrReported) {
+  const struct {
+    const char* name;
+    std::string line;
+    bool desktopOpens;
+    bool result;
+    std::vector<std::string> opened;
+    std::string text;
+    std::string title;
+    MessageIcon icon;
+  } cases[] = {
+      {"the editor, handed to the desktop", "NOTEPAD.EXE /home/pilot/ai aircraft.txt", true, true,
+       {"/home/pilot/ai aircraft.txt"}, "Close the editor, then press OK", "Editor", MessageIcon::Information},
+      {"the editor, nothing opens it", "NOTEPAD.EXE /home/pilot/ai aircraft.txt", false, false,
+       {"/home/pilot/ai aircraft.txt"},
+       "No program could open /home/pilot/ai aircraft.txt.\rThe desktop has no default program for text files.\r"
+       "No editor found.",
+       "ShellandWait Error", MessageIcon::Critical},
+      {"TTools is never handed to the desktop", "TTools.exe", true, false, {},
+       "TTools.exe could not be started.\rNo editor found.", "ShellandWait Error", MessageIcon::Critical},
+  };
+  for (const auto& c : cases) {
+    platform::fake::FakePlatform fake;
+    auto services = fake.platform();
+    fake.processes.unstartable = {"NOTEPAD.EXE", "TTools.exe"};
+    fake.processes.startFailure = "No editor found.";
+    fake.shell.opens = c.desktopOpens;
+    EXPECT_EQ(Shellandwait(services, c.line, 0, WindowStyle::NormalFocus, [] {}), c.result) << c.name;
+    std::vector<std::string> opened;
+    for (const auto& document : fake.shell.opened) opened.push_back(document.target);
+    EXPECT_EQ(opened, c.opened) << c.name;
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u) << c.name;
+    EXPECT_EQ(fake.dialogs.shown[0].text, c.text) << c.name;
+    EXPECT_EQ(fake.dialogs.shown[0].title, c.title) << c.name;
+    EXPECT_EQ(fake.dialogs.shown[0].icon, c.icon) << c.name;
+    EXPECT_TRUE(fake.processes.started.empty()) << c.name;
+  }
+}
+
+TEST(StartWithoutWaiting, TheEditorHandedToTheDesktopIsNotWaitedFor) {
   platform::fake::FakePlatform fake;
   auto services = fake.platform();
-  fake.processes.unstartable = {"TTools.exe"};
-  EXPECT_FALSE(Shellandwait(services, "TTools.exe", 0, WindowStyle::NormalFocus, [] {}));
+  EXPECT_TRUE(StartWithoutWaiting(services, "Notepad.exe /fs9/aircraft/b737/aircraft.cfg", WindowStyle::NormalFocus));
+  ASSERT_EQ(fake.processes.started.size(), 1u);
+  EXPECT_FALSE(fake.processes.started[0].waited);
+
+  fake.processes.unstartable = {"Notepad.exe"};
+  EXPECT_TRUE(StartWithoutWaiting(services, "Notepad.exe /fs9/aircraft/b737/aircraft.cfg", WindowStyle::NormalFocus));
+  ASSERT_EQ(fake.shell.opened.size(), 1u);
+  EXPECT_EQ(fake.shell.opened[0].target, "/fs9/aircraft/b737/aircraft.cfg");
+  EXPECT_TRUE(fake.dialogs.shown.empty());  // the caller's own question is the wait
+
+  fake.shell.opens = false;
+  EXPECT_FALSE(StartWithoutWaiting(services, "Notepad.exe /fs9/aircraft/b737/aircraft.cfg", WindowStyle::NormalFocus));
   ASSERT_EQ(fake.dialogs.shown.size(), 1u);
-  EXPECT_EQ(fake.dialogs.shown[0].text, "Error Handled. See log.");
   EXPECT_EQ(fake.dialogs.shown[0].title, "ShellandWait Error");
-  EXPECT_EQ(fake.dialogs.shown[0].icon, MessageIcon::Critical);
+}
+
+TEST(RunTTools, AnEndOtherThanZeroIsReportedWithTheFirstErrorLine) {
+  const struct {
+    int exitCode;
+    std::string errorLine;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {0, "", {}},
+      {0, "fixme:ntdll:stray noise", {}},
+      {3, "", {"TTools did not run to its end: it stopped with exit code 3."}},
+      {53, "wine: cannot find L\"C:\\windows\\system32\\TTools.exe\"",
+       {"TTools did not run to its end: it stopped with exit code 53.\r"
+        "wine: cannot find L\"C:\\windows\\system32\\TTools.exe\""}},
+  };
+  for (const auto& c : cases) {
+    platform::fake::FakePlatform fake;
+    auto services = fake.platform();
+    fake.processes.exitCode = c.exitCode;
+    fake.processes.firstErrorLine = c.errorLine;
+    fake.processes.activePolls = 2;
+    RunTTools(services, "/demo/TTools/TTools.exe", [] {});
+    std::vector<std::string> texts;
+    for (const auto& shown : fake.dialogs.shown) {
+      texts.push_back(shown.text);
+      EXPECT_EQ(shown.title, "Run TTools");
+      EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
+    }
+    EXPECT_EQ(texts, c.texts) << c.exitCode;
+    ASSERT_EQ(fake.processes.started.size(), 1u);
+    EXPECT_EQ(fake.processes.started[0].programAndArguments, std::vector<std::string>{"/demo/TTools/TTools.exe"});
+  }
 }
 
 }  // namespace

@@ -14,14 +14,17 @@ std::string Folded(const std::string& text) { return orvelle::ToLower(text); }
 
 class ScriptedProcess : public RunningProcess {
  public:
-  ScriptedProcess(int code, int activePolls) : code_(code), activePolls_(activePolls) {}
+  ScriptedProcess(int code, int activePolls, std::string errorLine)
+      : code_(code), activePolls_(activePolls), errorLine_(std::move(errorLine)) {}
   bool StillActive() override { return activePolls_-- > 0; }
   int ExitCode() override { return activePolls_ > 0 ? 259 : code_; }
   bool WaitFor(int) override { return activePolls_ <= 0; }
+  std::string FirstErrorLine() override { return errorLine_; }
 
  private:
   int code_;
   int activePolls_;
+  std::string errorLine_;
 };
 }  // namespace
 
@@ -76,7 +79,7 @@ std::unique_ptr<RunningProcess> FakeProcesses::Start(const std::vector<std::stri
   }
   started.push_back({programAndArguments, style, true});
   if (whileRunning) whileRunning(programAndArguments);
-  return std::make_unique<ScriptedProcess>(exitCode, activePolls);
+  return std::make_unique<ScriptedProcess>(exitCode, activePolls, firstErrorLine);
 }
 
 bool FakeProcesses::StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) {
@@ -88,8 +91,9 @@ bool FakeProcesses::StartDetached(const std::vector<std::string>& programAndArgu
   return true;
 }
 
-void FakeShell::OpenDocument(const std::string& target, const std::string& verb) {
+bool FakeShell::OpenDocument(const std::string& target, const std::string& verb) {
   opened.push_back({target, verb, system ? system->CurrentFolder() : std::string()});
+  return opens;
 }
 
 std::uintptr_t FakeShell::FindWindowByCaption(const std::string& caption) {

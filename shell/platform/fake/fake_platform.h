@@ -48,20 +48,23 @@ class FakeProcesses : public Processes {
   std::unique_ptr<RunningProcess> Start(const std::vector<std::string>& programAndArguments,
                                         WindowStyle style) override;
   bool StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) override;
+  std::string StartFailure() override { return startFailure; }
 
   std::vector<StartedProgram> started;
-  // Programs (first element) that cannot be started.
+  // Programs (first element) that cannot be started, and the reason the system gives.
   std::vector<std::string> unstartable;
+  std::string startFailure;
   // Runs while the started program "runs" (a user editing the file in the editor, say).
   std::function<void(const std::vector<std::string>&)> whileRunning;
   int exitCode = 0;
+  std::string firstErrorLine;  // what a started program writes first to its error output
   // How many times a started program still reports itself running before it ends.
   int activePolls = 0;
 };
 
 class FakeShell : public Shell {
  public:
-  void OpenDocument(const std::string& target, const std::string& verb) override;
+  bool OpenDocument(const std::string& target, const std::string& verb) override;
   std::uintptr_t FindWindowByCaption(const std::string& caption) override;
   void ActivateWindow(std::uintptr_t window) override;
 
@@ -70,7 +73,8 @@ class FakeShell : public Shell {
     std::string verb;
     std::string currentFolder;  // the process's current folder at that moment
   };
-  std::vector<Opened> opened;
+  std::vector<Opened> opened;  // every document asked for, opened or not
+  bool opens = true;  // false: the system has nothing to open documents with
   std::map<std::string, std::uintptr_t> windows;  // caption -> window
   std::vector<std::uintptr_t> activated;
   System* system = nullptr;  // to record the current folder

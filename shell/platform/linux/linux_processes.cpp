@@ -1,8 +1,11 @@
 #include <unistd.h>
 
 #include <QProcess>
-#include <memory>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <cstdio>
+#include <fstream>
+#include <memory>
 
 #include "os_services.h"
 
@@ -44,21 +47,62 @@ std::unique_ptr<QProcess> ProcessFor(const std::vector<std::string>& command) {
 }
 
 // Editors that stay until their window is closed, so the caller's wait means something.
+const std::vector<QStringList>& KnownEditors() {
+  static const std::vector<QStringList> known = {
+      {"gedit", "--wait"}, {"kate", "--block"}, {"xed", "--wait"}, {"mousepad", "--disable-server"},
+      {"pluma"},           {"featherpad"},      {"leafpad"},       {"xterm", "-e", "nano"}};
+  return known;
+}
+
 QStringList EditorCommand() {
   const QByteArray chosen = qgetenv("ORVELLE_EDITOR");
   if (!chosen.isEmpty()) return QProcess::splitCommand(QString::fromLocal8Bit(chosen));
-  const QStringList known[] = {{"gedit", "--wait"},      {"kate", "--block"}, {"xed", "--wait"},
-                               {"mousepad", "--disable-server"}, {"pluma"},    {"featherpad"},
-                               {"leafpad"},              {"xterm", "-e", "nano"}};
-  for (const QStringList& editor : known) {
+  for (const QStringList& editor : KnownEditors()) {
     if (!QStandardPaths::findExecutable(editor.front()).isEmpty()) return editor;
   }
   return {};
 }
 
+std::string NoEditorFailure() {
+  std::string names;
+  for (const QStringList& editor : KnownEditors()) {
+    names += (names.empty() ? "" : ", ") + editor.front().toStdString();
+  }
+  return "ORVELLE_EDITOR is not set and none of the editors looked for (" + names +
+         ") is installed.\rSet ORVELLE_EDITOR to the command of your editor, one that stays open until the file "
+         "is closed (for example \"gedit --wait\").";
+}
+
+// A ".exe" this system runs itself: marked executable and a script ("#!") or a Linux program.
+bool RunsNatively(const std::string& program) {
+  if (access(program.c_str(), X_OK) != 0) return false;
+  std::ifstream file(program, std::ios::binary);
+  char start[4] = {};
+  file.read(start, sizeof start);
+  const std::string head(start, static_cast<std::size_t>(file.gcount()));
+  return head.rfind("#!", 0) == 0 || head == "\x7f" "ELF";
+}
+
+// Enough of the error output for its first line, however chatty the program.
+constexpr qsizetype kErrorStartBytes = 4096;
+
+// The error output still reaches the terminal; its start is kept for the caller's message.
+void TakeErrorOutput(QProcess& process, QByteArray& start) {
+  const QByteArray output = process.readAllStandardError();
+  std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stderr);
+  start.append(output.left(kErrorStartBytes - start.size()));
+}
+
 class QtRunningProcess : public RunningProcess {
  public:
-  explicit QtRunningProcess(std::unique_ptr<QProcess> process) : process_(std::move(process)) {}
+  explicit QtRunningProcess(std::unique_ptr<QProcess> process)
+      : process_(std::move(process)), errorStart_(std::make_shared<QByteArray>()) {
+    // The process may outlive this object (see below): the slot holds its own share of the start.
+    QProcess* watched = process_.get();
+    const auto errorStart = errorStart_;
+    QObject::connect(watched, &QProcess::readyReadStandardError, watched,
+                     [watched, errorStart] { TakeErrorOutput(*watched, *errorStart); });
+  }
   ~QtRunningProcess() override {
     // A program still running when the caller stops waiting goes on by itself;
     // its QProcess goes away once it ends.
@@ -69,38 +113,57 @@ class QtRunningProcess : public RunningProcess {
   bool StillActive() override { return process_->state() != QProcess::NotRunning; }
   int ExitCode() override { return StillActive() ? 259 : process_->exitCode(); }
   bool WaitFor(int milliseconds) override { return process_->waitForFinished(milliseconds) || !StillActive(); }
+  std::string FirstErrorLine() override {
+    TakeErrorOutput(*process_, *errorStart_);
+    // Wine's debug channels ("0044:err:systray:...") and its note on a refreshed prefix come
+    // before what it says about the program.
+    static const QRegularExpression noise("^([0-9a-f]{4}:(fixme|err|warn|trace):|wine: configuration in )");
+    for (const QByteArray& line : errorStart_->split('\n')) {
+      const QString text = QString::fromLocal8Bit(line.trimmed());
+      if (!text.isEmpty() && !noise.match(text).hasMatch()) return text.toLocal8Bit().toStdString();
+    }
+    return {};
+  }
 
  private:
   std::unique_ptr<QProcess> process_;
+  std::shared_ptr<QByteArray> errorStart_;
 };
 
 }  // namespace
 
-std::vector<std::string> LinuxCommandFor(const std::vector<std::string>& programAndArguments) {
-  if (programAndArguments.empty()) return {};
-  const QString program = QString::fromLocal8Bit(programAndArguments.front().c_str());
+LinuxCommand LinuxCommandFor(const std::vector<std::string>& programAndArguments) {
+  if (programAndArguments.empty()) return {{}, "No program was given."};
+  const std::string& program = programAndArguments.front();
+  const QString name = QString::fromLocal8Bit(program.c_str());
   std::vector<std::string> command;
-  if (program.compare("NOTEPAD.EXE", Qt::CaseInsensitive) == 0) {
+  if (name.compare("NOTEPAD.EXE", Qt::CaseInsensitive) == 0) {
     for (const QString& part : EditorCommand()) command.push_back(part.toLocal8Bit().toStdString());
-    if (command.empty()) return {};
-  } else if (program.endsWith(".exe", Qt::CaseInsensitive)) {
-    if (QStandardPaths::findExecutable("wine").isEmpty()) return {};
-    command = {"wine", programAndArguments.front()};
+    if (command.empty()) return {{}, NoEditorFailure()};
+  } else if (name.endsWith(".exe", Qt::CaseInsensitive) && !RunsNatively(program)) {
+    if (QStandardPaths::findExecutable("wine").isEmpty()) {
+      return {{}, "Wine is not installed: it is what runs Windows programs such as " + program + " here."};
+    }
+    command = {"wine", program};
   } else {
-    command = {programAndArguments.front()};
+    command = {program};
   }
   command.insert(command.end(), programAndArguments.begin() + 1, programAndArguments.end());
-  return command;
+  return {command, {}};
 }
 
 std::unique_ptr<RunningProcess> LinuxProcesses::Start(const std::vector<std::string>& programAndArguments,
                                                       WindowStyle) {
-  const std::vector<std::string> command = LinuxCommandFor(programAndArguments);
-  if (command.empty()) return nullptr;
-  auto process = ProcessFor(command);
-  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  const LinuxCommand resolved = LinuxCommandFor(programAndArguments);
+  startFailure_ = resolved.failure;
+  if (resolved.command.empty()) return nullptr;
+  auto process = ProcessFor(resolved.command);
+  process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
   process->start();
-  if (!process->waitForStarted()) return nullptr;
+  if (!process->waitForStarted()) {
+    startFailure_ = resolved.command.front() + ": " + process->errorString().toLocal8Bit().toStdString();
+    return nullptr;
+  }
   return std::make_unique<QtRunningProcess>(std::move(process));
 }
 

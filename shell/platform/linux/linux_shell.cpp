@@ -1,14 +1,18 @@
 #include <QDesktopServices>
+#include <QFile>
+#include <QStringList>
 #include <QUrl>
 
 #include "os_services.h"
 
 namespace orvelle::platform {
 
-void LinuxShell::OpenDocument(const std::string& target, const std::string&) {
-  const QString text = QString::fromLocal8Bit(target.c_str());
-  const QUrl url = text.startsWith("mailto:", Qt::CaseInsensitive) ? QUrl(text) : QUrl::fromLocalFile(text);
-  QDesktopServices::openUrl(url);
+// False when the desktop has no launcher (no xdg-open on a bare machine).
+bool LinuxShell::OpenDocument(const std::string& target, const std::string&) {
+  const QUrl asUrl(QString::fromLocal8Bit(target.c_str()));
+  const bool isAddress = QStringList{"mailto", "http", "https"}.contains(asUrl.scheme(), Qt::CaseInsensitive);
+  const QUrl url = isAddress ? asUrl : QUrl::fromLocalFile(QFile::decodeName(target.c_str()));
+  return QDesktopServices::openUrl(url);
 }
 
 // Other programs' windows cannot be found here: the caller starts the program instead.

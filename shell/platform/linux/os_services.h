@@ -27,11 +27,15 @@ class LinuxProcesses : public Processes {
   std::unique_ptr<RunningProcess> Start(const std::vector<std::string>& programAndArguments,
                                         WindowStyle style) override;
   bool StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) override;
+  std::string StartFailure() override { return startFailure_; }
+
+ private:
+  std::string startFailure_;
 };
 
 class LinuxShell : public Shell {
  public:
-  void OpenDocument(const std::string& target, const std::string& verb) override;
+  bool OpenDocument(const std::string& target, const std::string& verb) override;
   std::uintptr_t FindWindowByCaption(const std::string& caption) override;
   void ActivateWindow(std::uintptr_t window) override;
 };
@@ -54,9 +58,14 @@ class LinuxSystem : public System {
   [[noreturn]] void ExitProcess(int code) override;
 };
 
-// The program as Linux runs it: what a Windows program name stands for here
-// ("NOTEPAD.EXE" the editor, a ".exe" through wine). Empty when nothing can run it.
-std::vector<std::string> LinuxCommandFor(const std::vector<std::string>& programAndArguments);
+// The program as Linux runs it: what a Windows program name stands for here ("NOTEPAD.EXE"
+// the editor, a ".exe" through wine unless it is a script or Linux program itself). No command,
+// and the reason in the user's words, when nothing can run it.
+struct LinuxCommand {
+  std::vector<std::string> command;
+  std::string failure;
+};
+LinuxCommand LinuxCommandFor(const std::vector<std::string>& programAndArguments);
 
 // The four services of this system (the dialogs come from Qt).
 struct OsServices {

@@ -42,38 +42,61 @@ class Win32RunningProcess : public RunningProcess {
     return WaitForSingleObject(process_, static_cast<DWORD>(milliseconds < 0 ? 0 : milliseconds)) == WAIT_OBJECT_0;
   }
 
+  // The program's own window says what went wrong: its error output is not watched.
+  std::string FirstErrorLine() override { return {}; }
+
  private:
   HANDLE process_;
 };
 
+// The system's own words for an error number, without the line break it ends with.
+std::string SystemMessage(DWORD error) {
+  char text[512] = {};
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                      text, sizeof text, nullptr);
+  std::string message(text, length);
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) {
+    message.pop_back();
+  }
+  return message.empty() ? "Error " + std::to_string(error) : message;
+}
+
+}  // namespace
+
 // The program is looked for as the system does for a command line (so "NOTEPAD.EXE"
-// is found in the system folders). False when it cannot be started.
-bool Launch(const std::vector<std::string>& programAndArguments, WindowStyle style, PROCESS_INFORMATION& started) {
-  if (programAndArguments.empty()) return false;
+// is found in the system folders). False when it cannot be started, with the reason kept.
+bool Win32Processes::Launch(const std::vector<std::string>& programAndArguments, WindowStyle style, void*& process) {
+  startFailure_.clear();
+  if (programAndArguments.empty()) {
+    startFailure_ = "No program was given.";
+    return false;
+  }
   std::string commandLine = BuildCommandLine(programAndArguments);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = ShowCommandOf(style);
-  return CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &started) != FALSE;
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+    startFailure_ = programAndArguments.front() + ": " + SystemMessage(GetLastError());
+    return false;
+  }
+  CloseHandle(started.hThread);
+  process = started.hProcess;
+  return true;
 }
-
-}  // namespace
 
 std::unique_ptr<RunningProcess> Win32Processes::Start(const std::vector<std::string>& programAndArguments,
                                                       WindowStyle style) {
-  PROCESS_INFORMATION started{};
-  if (!Launch(programAndArguments, style, started)) return nullptr;
-  CloseHandle(started.hThread);
-  return std::make_unique<Win32RunningProcess>(started.hProcess);
+  void* process = nullptr;
+  if (!Launch(programAndArguments, style, process)) return nullptr;
+  return std::make_unique<Win32RunningProcess>(static_cast<HANDLE>(process));
 }
 
 bool Win32Processes::StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) {
-  PROCESS_INFORMATION started{};
-  if (!Launch(programAndArguments, style, started)) return false;
-  CloseHandle(started.hThread);
-  CloseHandle(started.hProcess);
+  void* process = nullptr;
+  if (!Launch(programAndArguments, style, process)) return false;
+  CloseHandle(static_cast<HANDLE>(process));
   return true;
 }
 

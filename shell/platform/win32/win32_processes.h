@@ -9,6 +9,11 @@ class Win32Processes : public Processes {
   std::unique_ptr<RunningProcess> Start(const std::vector<std::string>& programAndArguments,
                                         WindowStyle style) override;
   bool StartDetached(const std::vector<std::string>& programAndArguments, WindowStyle style) override;
+  std::string StartFailure() override { return startFailure_; }
+
+ private:
+  bool Launch(const std::vector<std::string>& programAndArguments, WindowStyle style, void*& process);
+  std::string startFailure_;
 };
 
 }  // namespace orvelle::platform

@@ -5,9 +5,11 @@
 
 namespace orvelle::platform {
 
-void Win32Shell::OpenDocument(const std::string& target, const std::string& verb) {
-  // No verb: the file's default action.
-  ShellExecuteA(nullptr, verb.empty() ? nullptr : verb.c_str(), target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+bool Win32Shell::OpenDocument(const std::string& target, const std::string& verb) {
+  // No verb: the file's default action. Values above 32 mean the shell took it.
+  const HINSTANCE result =
+      ShellExecuteA(nullptr, verb.empty() ? nullptr : verb.c_str(), target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 std::uintptr_t Win32Shell::FindWindowByCaption(const std::string& caption) {

@@ -6,7 +6,7 @@ namespace orvelle::platform {
 
 class Win32Shell : public Shell {
  public:
-  void OpenDocument(const std::string& target, const std::string& verb) override;
+  bool OpenDocument(const std::string& target, const std::string& verb) override;
   std::uintptr_t FindWindowByCaption(const std::string& caption) override;
   void ActivateWindow(std::uintptr_t window) override;
 };

@@ -1,0 +1,57 @@
+// The real backend on a desktop without editors: the file goes to the desktop's launcher
+// (xdg-open), and without one the user is told what was tried. Run on a real X display:
+// Qt's offscreen platform has no launcher at all.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QUrl>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "fake_platform.h"
+#include "os_services.h"
+#include "outside_programs.h"
+#include "surroundings.h"
+#include "temp_folder.h"
+
+namespace orvelle::platform {
+namespace {
+
+using orvelle::testing::TempFolder;
+
+TEST(LinuxProcesses, WithoutAnEditorTheDesktopLauncherOpensTheFile) {
+  TempFolder dir;
+  const std::string bare = dir.MakeFolder("bare");
+  const std::string file = dir.Write("Trafic \xC3\xA9t\xC3\xA9/aircraft mine.txt", "AC#1,250,\"Alpha\"\r\n");
+  int argc = 0;
+  QGuiApplication app(argc, nullptr);
+  LinuxProcesses processes;
+  LinuxShell shell;
+  LinuxSystem system;
+  fake::FakeRegistry registry;
+  fake::FakeDialogs dialogs;
+  Platform services{registry, processes, shell, system, dialogs};
+  {
+    const Surroundings surroundings(bare, nullptr);
+    EXPECT_FALSE(Shellandwait(services, "NOTEPAD.EXE " + file, 0, WindowStyle::NormalFocus, [] {}));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.rfind("No program could open " + file + ".\r", 0), 0u) << dialogs.shown[0].text;
+    EXPECT_NE(dialogs.shown[0].text.find("Set ORVELLE_EDITOR"), std::string::npos);
+  }
+  const std::string opened = dir.File("opened");
+  Script(dir, "bare/xdg-open", "printf %s \"$1\" > '" + opened + "'");
+  const Surroundings surroundings(bare, nullptr);
+  EXPECT_TRUE(Shellandwait(services, "NOTEPAD.EXE " + file, 0, WindowStyle::NormalFocus, [] {}));
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].text, "Close the editor, then press OK");
+  for (int i = 0; i < 200 && !std::filesystem::exists(opened); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  // The launcher gets the file's address, whose bytes decode to the exact path.
+  EXPECT_EQ(TempFolder::Read(opened), QUrl::fromLocalFile(QFile::decodeName(file.c_str())).toEncoded().toStdString());
+}
+
+}  // namespace
+}  // namespace orvelle::platform
