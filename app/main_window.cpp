@@ -162,7 +162,11 @@ std::string frmOrvelleEditor::TimeOfDay() {
   return TimeOfDayText(now.hour, now.minute, now.second);
 }
 
-void frmOrvelleEditor::WriteToLog() { orvelle::WriteToLog(TraceLogPath(), state_.TraceOn, state_.TraceMsg, TimeOfDay()); }
+void frmOrvelleEditor::WriteToLog() {
+  // Operations log thousands of steps: with the log off, not even the clock is read.
+  if (!state_.TraceOn) return;
+  orvelle::WriteToLog(TraceLogPath(), state_.TraceOn, state_.TraceMsg, TimeOfDay());
+}
 
 void frmOrvelleEditor::ReportError(const AppError& error, const std::string& title, MessageIcon icon) {
   state_.msg = ErrorMessage(error, state_.ErrMsg);

@@ -50,10 +50,12 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
 frmSplash::~frmSplash() = default;
 
 void frmSplash::ShowProgress(int value, int maximum, const QString& what) {
+  // The bar repaints itself at once whenever its value moves a step that shows; the
+  // text is painted only when it changes.
   ProgressBar1->setMaximum(maximum);
   ProgressBar1->setValue(value);
-  if (!what.isEmpty()) Label2->setText(what);
-  ProgressBar1->repaint();
+  if (what.isEmpty() || what == Label2->text()) return;
+  Label2->setText(what);
   Label2->repaint();
 }
 

@@ -7,6 +7,7 @@
 #include "ansi_text.h"
 #include "app_error.h"
 #include "folder_listing.h"
+#include "horizontal_extent_delegate.h"
 #include "text_file.h"
 
 namespace orvelle {
@@ -14,13 +15,6 @@ namespace orvelle {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kPathRole = Qt::UserRole;
-
-// Paths stay bytes in the system's code page: Latin-1 carries every byte through a QString.
-QVariant HeldPath(const std::string& path) {
-  return QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size()));
-}
-std::string PathHeldBy(const QListWidgetItem* item) { return item->data(kPathRole).toString().toLatin1().toStdString(); }
 
 // A path without trailing separators, except a drive's or the file system's top.
 std::string Tidy(const std::string& folder) {
@@ -30,14 +24,20 @@ std::string Tidy(const std::string& folder) {
 }
 }  // namespace
 
-FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent) {
-  connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenItem(item); });
+FolderListBox::FolderListBox(QWidget* parent) : QListView(parent) {
+  setModel(&entries_);
+  setUniformItemSizes(true);
+  setTextElideMode(Qt::ElideNone);
+  extent_ = new HorizontalExtentDelegate(this);
+  setItemDelegate(extent_);
+  connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
 }
 
 std::string FolderListBox::entryPath(int row) const {
-  const QListWidgetItem* entry = item(row);
-  return entry ? PathHeldBy(entry) : std::string();
+  return row >= 0 && row < count() ? entries_.entry(row).bytes : std::string();
 }
+
+void FolderListBox::setCurrentRow(int row) { setCurrentIndex(entries_.index(row)); }
 
 void FolderListBox::setPath(const std::string& folder) {
   if (!IsDirectory(folder)) Raise(err::kPathNotFound);
@@ -55,7 +55,6 @@ void FolderListBox::startAt(const std::string& folder) {
 }
 
 void FolderListBox::Fill() {
-  clear();
   // The folders from the top down to the current one, each indented one more.
   std::vector<fs::path> chain;
   for (fs::path at = fs::path(path_); !at.empty(); at = at.parent_path()) {
@@ -63,14 +62,14 @@ void FolderListBox::Fill() {
     if (at == at.parent_path()) break;
   }
   std::reverse(chain.begin(), chain.end());
+  std::vector<ListEntry> entries;
   int depth = 0;
   for (const fs::path& folder : chain) {
     const std::string name = folder.has_filename() ? folder.filename().string() : folder.string();
-    auto* item = new QListWidgetItem(QString(depth * 2, ' ') + platform::FromAnsi(name), this);
-    item->setData(kPathRole, HeldPath(folder.string()));
+    entries.push_back({folder.string(), QString(depth * 2, ' ') + platform::FromAnsi(name)});
     ++depth;
   }
-  setCurrentRow(count() - 1);
+  const int current = static_cast<int>(entries.size()) - 1;
 
   std::vector<std::string> children;
   try {
@@ -78,16 +77,19 @@ void FolderListBox::Fill() {
   } catch (const AppError&) {
     // A folder that cannot be listed shows only the way down to it.
   }
-  for (const std::string& child : children) {
-    auto* item = new QListWidgetItem(QString(depth * 2, ' ') + platform::FromAnsi(child), this);
-    item->setData(kPathRole, HeldPath(JoinPath(path_, child)));
-  }
+  const QString indent(depth * 2, ' ');
+  entries.reserve(entries.size() + children.size());
+  for (const std::string& child : children) entries.push_back({JoinPath(path_, child), indent + platform::FromAnsi(child)});
+  entries_.setEntries(std::move(entries));
+  setCurrentRow(current);
+  const int longest = entries_.LongestRow();
+  extent_->setExtent(longest < 0 ? 0 : extent_->WholeEntryWidth(*this, entries_.index(longest)));
 }
 
-void FolderListBox::OpenItem(QListWidgetItem* item) {
-  if (!item) return;
+void FolderListBox::OpenRow(int row) {
+  if (row < 0 || row >= count()) return;
   try {
-    setPath(PathHeldBy(item));
+    setPath(entryPath(row));
   } catch (const AppError&) {
     // The folder went away since the list was filled: show what is there now.
     Fill();
@@ -96,10 +98,10 @@ void FolderListBox::OpenItem(QListWidgetItem* item) {
 
 void FolderListBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    OpenItem(currentItem());
+    OpenRow(currentRow());
     return;
   }
-  QListWidget::keyPressEvent(event);
+  QListView::keyPressEvent(event);
 }
 
 }  // namespace orvelle

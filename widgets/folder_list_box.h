@@ -1,20 +1,29 @@
 #pragma once
 // A folder list in the classic style: the folders of the current path from the top
 // down, then the sub-folders of the current folder; a double-click opens a folder.
-#include <QListWidget>
+// An aircraft folder can hold tens of thousands of sub-folders: the entries are a model,
+// set in one go, and every row is as high and as wide as the widest entry needs.
+#include <QListView>
 #include <string>
+
+#include "list_entry_model.h"
 
 namespace orvelle {
 
-class FolderListBox : public QListWidget {
+class HorizontalExtentDelegate;
+
+class FolderListBox : public QListView {
   Q_OBJECT
 
  public:
   explicit FolderListBox(QWidget* parent = nullptr);
 
   const std::string& path() const { return path_; }
+  int count() const { return entries_.rowCount(); }
   // The full path of the folder an entry shows.
   std::string entryPath(int row) const;
+  int currentRow() const { return currentIndex().row(); }
+  void setCurrentRow(int row);
   // Moves to folder (76 Path not found when it is missing). Setting the folder it
   // already shows is no change: pathChanged is not sent.
   void setPath(const std::string& folder);
@@ -30,9 +39,11 @@ class FolderListBox : public QListWidget {
 
  private:
   void Fill();
-  void OpenItem(QListWidgetItem* item);
+  void OpenRow(int row);
 
   std::string path_;
+  ListEntryModel entries_;
+  HorizontalExtentDelegate* extent_ = nullptr;
 };
 
 }  // namespace orvelle

@@ -202,6 +202,32 @@ class RegistryStartupTest : public QObject {
     QVERIFY(!splash.isVisible());
   }
 
+  // Start-up reports tens of thousands of steps; only those that move the bar a step that
+  // shows, or bring a new text, are painted, and each of those is painted at once.
+  void theSplashPaintsOnlyWhatShows() {
+    frmSplash splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+      }
+    } bar, label;
+    splash.ProgressBar1->installEventFilter(&bar);
+    splash.Label2->installEventFilter(&label);
+    constexpr int kSteps = 24000;
+    for (int value = 0; value <= kSteps; ++value) splash.ShowProgress(value, kSteps, "Loading Countries");
+    QCOMPARE(splash.ProgressBar1->value(), kSteps);
+    QVERIFY2(bar.paints > 10, qPrintable(QString::number(bar.paints)));
+    QVERIFY2(bar.paints <= splash.ProgressBar1->width() + 2, qPrintable(QString::number(bar.paints)));
+    QCOMPARE(label.paints, 1);
+    splash.ShowProgress(0, 100, "Loading....");
+    QCOMPARE(label.paints, 2);
+    QCOMPARE(splash.Label2->text(), QString("Loading...."));
+  }
+
   void aboutBoxAndSystemInformation() {
     Machine m;
     auto services = m.fake.platform();
