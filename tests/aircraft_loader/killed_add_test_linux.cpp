@@ -26,7 +26,6 @@ using testing::TempFolder;
 namespace fs = std::filesystem;
 
 constexpr int kKills = 60;
-constexpr int kLongestLifeMicroseconds = 25000;
 constexpr int kGenerationsBeforeAFreshStart = 30;
 const DateStamp kStamp{"Wednesday", "December", 17, 2025, 14, 3, 22};
 
@@ -98,8 +97,14 @@ TEST(KilledAddAction, LeavesTheFileAndBothBackupsEachAWholeGeneration) {
   };
   startAfresh();
 
+  // Kills fall within two add actions of this build: a sanitized one is many times slower.
+  const std::string timed = dir.Write("timed/aircraft_mine.txt", first);
+  const auto start = std::chrono::steady_clock::now();
+  OneAddAction(timed, ticked);
+  const auto oneAction =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
   std::mt19937 random(20251217);
-  std::uniform_int_distribution<int> life(0, kLongestLifeMicroseconds);
+  std::uniform_int_distribution<long long> life(0, 2 * oneAction);
   int killedDuringAWrite = 0;
   for (int round = 0; round < kKills; ++round) {
     SCOPED_TRACE("kill " + std::to_string(round));

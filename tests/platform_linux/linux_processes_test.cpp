@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <chrono>
 #include <thread>
 
@@ -36,6 +37,11 @@ TEST(LinuxProcesses, StartedProgramsGetTheExactBytesOfTheirArguments) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(TempFolder::Read(detached + ".done"), name);
+  // The let-go process is deleted once the event loop has seen it end.
+  for (int i = 0; i < 50; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 
   EXPECT_FALSE(processes.Start({dir.File("no such program")}, WindowStyle::NormalFocus));
 }

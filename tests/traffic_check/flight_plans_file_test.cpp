@@ -24,7 +24,8 @@ void PrintTo(const LineCase& c, std::ostream* out) {
 class FlightPlanLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(FlightPlanLine, GivesItsFirstFault) {
-  const FlightPlans read = ReadFlightPlans("// comment line\r\n" + GetParam().line + "\r\n");
+  const std::string bytes = "// comment line\r\n" + GetParam().line + "\r\n";
+  const FlightPlans read = ReadFlightPlans(bytes);
   if (GetParam().what.empty()) {
     EXPECT_EQ(read.problems.size(), 0u) << read.problems.front().what;
     ASSERT_EQ(read.plans.size(), 1u);
@@ -70,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{H + "06:00,07:00,250,F,101,K-BB", "ICAO is not 3-4 letters or digits", "leg 1: K-BB"}));
 
 TEST(FlightPlansFile, LegsBeforeAFaultStillCountAndTheLoopIsKept) {
-  const FlightPlans read = ReadFlightPlans(H + L + ",08:00,09:00,250,F,102,KAAA,09:30,10:00,250,F,103,K_A");
+  // The plans are views into the bytes read, which must outlive them.
+  const std::string bytes = H + L + ",08:00,09:00,250,F,102,KAAA,09:30,10:00,250,F,103,K_A";
+  const FlightPlans read = ReadFlightPlans(bytes);
   ASSERT_EQ(read.plans.size(), 1u);
   ASSERT_EQ(read.plans[0].legs.size(), 2u);
   EXPECT_EQ(read.plans[0].legs[0].destination, "KBBB");
