@@ -23,6 +23,7 @@
 #include "file_probes.h"
 #include "find_available_ai.h"
 #include "folder_list_box.h"
+#include "horizontal_extent_delegate.h"
 #include "link_label.h"
 #include "outside_programs.h"
 #include "page_door.h"
@@ -119,6 +120,9 @@ void AircraftLoaderTab::BuildControls() {
   Tab0List3->setToolTip(kExistingToolTip);
   Tab0List3->setAccessibleName("Existing AI Aircraft");
   PaintListColours(Tab0List3);
+  // Lists of thousands: one row is measured, and the extent follows the longest entry of each load.
+  availableExtent_ = HorizontalExtentDelegate::InstallOn(Tab0List2);
+  existingExtent_ = HorizontalExtentDelegate::InstallOn(Tab0List3);
 
   frmDriveDialog = Named<QGroupBox>("frmDriveDialog", " Aircraft Directory: ");
   Drive1 = Named<QComboBox>("Drive1");
@@ -296,6 +300,7 @@ void AircraftLoaderTab::LoadList() {
     QStringList existingLines;
     for (const std::string& line : existing.lines) existingLines << FromAnsi(line);
     Tab0List3->addItems(existingLines);
+    existingExtent_->FitLongestEntry(*Tab0List3);
     Tab0Label2->setText(FromAnsi("Existing AI Aircraft in " + AircraftFileName + ": " + std::to_string(AircraftCount)));
 
     ScanCallbacks callbacks;
@@ -311,6 +316,7 @@ void AircraftLoaderTab::LoadList() {
     state.ErrMsg = "Find Available AI";
     FindAvailableAI(available, existing.lines);
     FillAvailable(available);
+    availableExtent_->FitLongestEntry(*Tab0List2);
     if (Tab0List3->count() > 0) Tab0List3->setCurrentRow(0);
     if (Tab0List2->count() > 0) Tab0List2->setCurrentRow(0);
     SearchActive = false;

@@ -17,6 +17,7 @@ class QRadioButton;
 namespace orvelle {
 
 class FolderListBox;
+class HorizontalExtentDelegate;
 class LinkLabel;
 class PageDoor;
 
@@ -110,6 +111,8 @@ class AircraftLoaderTab : public QWidget {
   void ResetToolTips();
 
   PageDoor& door_;
+  HorizontalExtentDelegate* availableExtent_ = nullptr;
+  HorizontalExtentDelegate* existingExtent_ = nullptr;
 };
 
 }  // namespace orvelle

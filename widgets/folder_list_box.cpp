@@ -26,10 +26,7 @@ std::string Tidy(const std::string& folder) {
 
 FolderListBox::FolderListBox(QWidget* parent) : QListView(parent) {
   setModel(&entries_);
-  setUniformItemSizes(true);
-  setTextElideMode(Qt::ElideNone);
-  extent_ = new HorizontalExtentDelegate(this);
-  setItemDelegate(extent_);
+  extent_ = HorizontalExtentDelegate::InstallOn(this);
   connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
 }
 
@@ -82,8 +79,7 @@ void FolderListBox::Fill() {
   for (const std::string& child : children) entries.push_back({JoinPath(path_, child), indent + platform::FromAnsi(child)});
   entries_.setEntries(std::move(entries));
   setCurrentRow(current);
-  const int longest = entries_.LongestRow();
-  extent_->setExtent(longest < 0 ? 0 : extent_->WholeEntryWidth(*this, entries_.index(longest)));
+  extent_->FitLongestEntry(*this);
 }
 
 void FolderListBox::OpenRow(int row) {

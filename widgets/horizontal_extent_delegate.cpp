@@ -1,9 +1,33 @@
 #include "horizontal_extent_delegate.h"
 
 #include <QAbstractItemView>
+#include <QListView>
 #include <algorithm>
 
 namespace orvelle {
+
+HorizontalExtentDelegate* HorizontalExtentDelegate::InstallOn(QListView* list) {
+  list->setUniformItemSizes(true);
+  list->setTextElideMode(Qt::ElideNone);
+  auto* delegate = new HorizontalExtentDelegate(list);
+  list->setItemDelegate(delegate);
+  return delegate;
+}
+
+void HorizontalExtentDelegate::FitLongestEntry(const QAbstractItemView& view) {
+  const QAbstractItemModel* model = view.model();
+  QModelIndex longest;
+  qsizetype length = -1;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    const QModelIndex index = model->index(row, 0);
+    const qsizetype size = model->data(index).toString().size();
+    if (size > length) {
+      length = size;
+      longest = index;
+    }
+  }
+  setExtent(longest.isValid() ? WholeEntryWidth(view, longest) : 0);
+}
 
 void HorizontalExtentDelegate::setExtent(int pixels) {
   extent_ = pixels;

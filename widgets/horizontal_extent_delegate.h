@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
+class QListView;
 
 namespace orvelle {
 
@@ -14,6 +15,9 @@ class HorizontalExtentDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
+  // Makes list a long list: rows of one size, never cut with an ellipsis, as wide as the extent.
+  static HorizontalExtentDelegate* InstallOn(QListView* list);
+
   int extent() const { return extent_; }
   // Pixels; the list lays itself out again.
   void setExtent(int pixels);
@@ -21,6 +25,9 @@ class HorizontalExtentDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   // The width the view's style needs to draw the entry whole, its margins included.
   int WholeEntryWidth(const QAbstractItemView& view, const QModelIndex& index) const;
+  // The extent becomes what the entry of the most characters (the first of equal ones) needs
+  // drawn whole: one entry measured, not thousands.
+  void FitLongestEntry(const QAbstractItemView& view);
 
  private:
   int extent_ = 0;

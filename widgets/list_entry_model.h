@@ -23,8 +23,6 @@ class ListEntryModel : public QAbstractListModel {
   // Replaces every entry at once.
   void setEntries(std::vector<ListEntry> entries);
   const ListEntry& entry(int row) const { return entries_[static_cast<std::size_t>(row)]; }
-  // The first of the entries whose text has the most characters; -1 when there is none.
-  int LongestRow() const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;

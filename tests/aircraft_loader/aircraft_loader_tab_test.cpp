@@ -364,6 +364,32 @@ class AircraftLoaderTabTest : public QObject {
     QCOMPARE(p.fake.dialogs.shown[1].text, p.dir.File("TTools/TTools.exe") + " could not be started.\rWine is not installed.");
   }
 
+  // Rows are measured once for thousands of entries; a long entry still gets all the room it
+  // needs, so the list scrolls sideways to its end instead of cutting it.
+  void aLongEntryIsDrawnWholeInBothLists() {
+    Page0 p;
+    // Neither is the last entry of its list, the one a list view would measure by itself.
+    const std::string longTitle = "Aldercrest K-310 in the colours of " + std::string(150, 'W') + " Airways";
+    p.dir.Write("FS9/Aircraft/gamma/aircraft.cfg", Cfg({"G", longTitle}, "310"));
+    p.dir.Write("TTools/aircraft_mine.txt", "AC#1,310,\"" + longTitle + " Cargo\"\r\nAC#2,250,\"Alpha\"\r\n");
+    p.Choose(p.textFile);
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(p.page().Tab0List2),
+                                    static_cast<QAbstractItemView*>(p.page().Tab0List3)}) {
+      int longest = 0;
+      for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (list->model()->index(row, 0).data().toString().size() >
+            list->model()->index(longest, 0).data().toString().size()) {
+          longest = row;
+        }
+      }
+      const QModelIndex index = list->model()->index(longest, 0);
+      QVERIFY(index.data().toString().contains(QString::fromStdString(longTitle)));
+      const int needed = list->fontMetrics().horizontalAdvance(index.data().toString());
+      QVERIFY2(list->visualRect(index).width() >= needed, qPrintable(list->objectName()));
+      QCOMPARE(list->visualRect(index).height(), list->visualRect(list->model()->index(0, 0)).height());
+    }
+  }
+
   void anEditorThatCannotOpenTheFileAsksNothingAboutChanges() {
     Page0 p;
     p.Choose(p.textFile);
