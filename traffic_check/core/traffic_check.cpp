@@ -20,7 +20,10 @@ std::string Number(int acNumber) {
   return "AC#" + std::to_string(acNumber);
 }
 std::string Quoted(std::string_view title) {
-  return "\"" + std::string(title) + "\"";
+  std::string quoted;
+  quoted.reserve(title.size() + 2);
+  quoted.append(1, '"').append(title).append(1, '"');
+  return quoted;
 }
 
 class Checker {
