@@ -8,6 +8,7 @@
 #include "airport_loader/airport_loader_tab.h"
 #include "config_editor/config_editor_tab.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
+#include "help_window.h"
 #include "link_label.h"
 #include "main_window.h"
 #include "outside_programs.h"
@@ -18,7 +19,11 @@ namespace orvelle {
 void frmOrvelleEditor::OpenHelpPage(const std::string& folder, const std::string& file) {
   const std::string& programFolder = state_.OrvelleEDir;
   const std::string page = folder.empty() ? JoinPath(programFolder, file) : JoinPath(JoinPath(programFolder, folder), file);
-  OpenDocument(platform_, page, programFolder);
+  if (OpenDocument(platform_, page, programFolder)) return;
+  // No program of the desktop's can show it: the program does, in one window for all pages.
+  auto* help = findChild<HelpWindow*>();
+  if (!help) help = new HelpWindow(platform_, this);
+  help->ShowPage(page);
 }
 
 void frmOrvelleEditor::BuildHelpLinks() {

@@ -124,9 +124,9 @@ void RunTTools(platform::Platform& platform, const std::string& DestPath, const 
   platform.dialogs.ShowMessage(platform::Notice(text, "Run TTools", platform::MessageIcon::Exclamation));
 }
 
-void OpenDocument(platform::Platform& platform, const std::string& target, const std::string& folder) {
+bool OpenDocument(platform::Platform& platform, const std::string& target, const std::string& folder) {
   platform.system.SetCurrentFolder(folder);
-  platform.shell.OpenDocument(target, "");
+  return platform.shell.OpenDocument(target, "");
 }
 
 }  // namespace orvelle

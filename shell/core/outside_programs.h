@@ -40,7 +40,8 @@ bool StartWithoutWaiting(platform::Platform& platform, const std::string& comman
 // start it, it failed) said so with the first line of its error output.
 void RunTTools(platform::Platform& platform, const std::string& DestPath, const std::function<void()>& pumpEvents);
 
-// Makes folder the current folder, then opens target with its default program.
-void OpenDocument(platform::Platform& platform, const std::string& target, const std::string& folder);
+// Makes folder the current folder, then opens target with its default program; false when
+// the system has nothing to open it with.
+bool OpenDocument(platform::Platform& platform, const std::string& target, const std::string& folder);
 
 }  // namespace orvelle

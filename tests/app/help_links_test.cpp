@@ -1,5 +1,7 @@
 // The help menu and link labels: the pages they open, bold while hovered, and the sibling launch.
 #include <QAction>
+#include <QFile>
+#include <QTextBrowser>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -13,6 +15,7 @@
 #include "text_file.h"
 #include "fake_platform.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
+#include "help_window.h"
 #include "link_label.h"
 #include "main_window.h"
 #include "temp_folder.h"
@@ -87,6 +90,56 @@ class HelpLinksTest : public QObject {
       const std::string inProgramFolder = c.page.substr(s.dir.folder().size());
       QVERIFY2(std::filesystem::is_regular_file(shipped / inProgramFolder), inProgramFolder.c_str());
     }
+  }
+
+  // A desktop that cannot open help pages: the program shows them itself, with their
+  // images, following links between them and handing other addresses to the system.
+  void helpTheDesktopCannotOpenIsShownByTheProgram() {
+    Shown s;
+    const std::filesystem::path shipped = std::filesystem::path(ORVELLE_TEST_DATA).parent_path().parent_path();
+    std::filesystem::copy(shipped / "Docs", s.dir.File("Docs"), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(shipped / "Donate.htm", s.dir.File("Donate.htm"));
+    s.fake.shell.opens = false;
+    QTest::mouseClick(s.window->page0().Tab0Help, Qt::LeftButton);
+    auto* help = s.window->findChild<HelpWindow*>();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const auto localPage = [&](const std::string& file, const QString& fragment = {}) {
+      QUrl page = QUrl::fromLocalFile(QFile::decodeName(s.dir.File(file).c_str()));
+      if (!fragment.isEmpty()) page.setFragment(fragment);
+      return page;
+    };
+    QCOMPARE(help->helpBrowser->source(), localPage("Docs/Fenwright.htm"));
+    QCOMPARE(help->windowTitle(), QString::fromUtf8("Fenwright Help \u2013 Load AI Aircraft"));
+    QVERIFY(help->helpBrowser->toPlainText().contains("Help for the tab"));
+    // Its pictures are drawn, not left as broken frames.
+    const QVariant picture =
+        help->helpBrowser->loadResource(QTextDocument::ImageResource, QUrl("images/fenwright-tab.png"));
+    QVERIFY(!picture.isNull());
+    QVERIFY(!qvariant_cast<QByteArray>(picture).isEmpty() || !qvariant_cast<QImage>(picture).isNull());
+
+    const struct {
+      QUrl link;
+      QUrl shownPage;        // empty: the page stays
+      std::string handedOn;  // what the system is asked to open
+    } links[] = {
+        {QUrl("Hollisk.htm"), localPage("Docs/Hollisk.htm"), ""},
+        {QUrl("../Donate.htm"), localPage("Donate.htm"), ""},
+        {QUrl("Docs/OrvelleEdit.htm#names"), localPage("Docs/OrvelleEdit.htm", "names"), ""},
+        {QUrl("https://example.org/traffic"), {}, "https://example.org/traffic"},
+        {QUrl("mailto:pilot@example.org"), {}, "mailto:pilot@example.org"},
+    };
+    for (const auto& link : links) {
+      s.fake.shell.opened.clear();
+      const QUrl before = help->helpBrowser->source();
+      emit help->helpBrowser->anchorClicked(link.link);
+      QCOMPARE(help->helpBrowser->source(), link.shownPage.isEmpty() ? before : link.shownPage);
+      QCOMPARE(s.LastOpened(), link.handedOn);
+    }
+    // Another page's help goes to the same window.
+    QTest::mouseClick(s.window->page3().tab3DovetrimHelp, Qt::LeftButton);
+    QCOMPARE(s.window->findChildren<HelpWindow*>().size(), 1);
+    QCOMPARE(help->helpBrowser->source(), localPage("Docs/DovetrimHelp.htm"));
   }
 
   void helpIsBoldWhileHoveredAndPlainOverTheBackground() {

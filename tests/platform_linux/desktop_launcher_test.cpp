@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTextBrowser>
 #include <QUrl>
+#include <QtTest>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "fake_platform.h"
+#include "help_window.h"
 #include "os_services.h"
 #include "outside_programs.h"
 #include "surroundings.h"
@@ -21,18 +24,25 @@ namespace {
 
 using orvelle::testing::TempFolder;
 
-TEST(LinuxProcesses, WithoutAnEditorTheDesktopLauncherOpensTheFile) {
-  TempFolder dir;
-  const std::string bare = dir.MakeFolder("bare");
-  const std::string file = dir.Write("Trafic \xC3\xA9t\xC3\xA9/aircraft mine.txt", "AC#1,250,\"Alpha\"\r\n");
+// The real processes, shell and system on this display; the answers and messages scripted.
+struct RealDesktop {
   int argc = 0;
-  QGuiApplication app(argc, nullptr);
+  QApplication app{argc, nullptr};
   LinuxProcesses processes;
   LinuxShell shell;
   LinuxSystem system;
   fake::FakeRegistry registry;
   fake::FakeDialogs dialogs;
-  Platform services{registry, processes, shell, system, dialogs};
+  Platform services() { return {registry, processes, shell, system, dialogs}; }
+};
+
+TEST(LinuxProcesses, WithoutAnEditorTheDesktopLauncherOpensTheFile) {
+  TempFolder dir;
+  const std::string bare = dir.MakeFolder("bare");
+  const std::string file = dir.Write("Trafic \xC3\xA9t\xC3\xA9/aircraft mine.txt", "AC#1,250,\"Alpha\"\r\n");
+  RealDesktop desktop;
+  Platform services = desktop.services();
+  fake::FakeDialogs& dialogs = desktop.dialogs;
   {
     const Surroundings surroundings(bare, nullptr);
     EXPECT_FALSE(Shellandwait(services, "NOTEPAD.EXE " + file, 0, WindowStyle::NormalFocus, [] {}));
@@ -51,6 +61,31 @@ TEST(LinuxProcesses, WithoutAnEditorTheDesktopLauncherOpensTheFile) {
   }
   // The launcher gets the file's address, whose bytes decode to the exact path.
   EXPECT_EQ(TempFolder::Read(opened), QUrl::fromLocalFile(QFile::decodeName(file.c_str())).toEncoded().toStdString());
+}
+
+// Without a launcher the shipped help page is shown by the program, in the page's own colours.
+TEST(LinuxShell, HelpWithoutALauncherIsShownByTheProgram) {
+  TempFolder dir;
+  const std::string bare = dir.MakeFolder("bare");
+  const std::filesystem::path shipped = std::filesystem::path(ORVELLE_SOURCE_DIR);
+  std::filesystem::copy(shipped / "Docs", dir.File("Docs"), std::filesystem::copy_options::recursive);
+  RealDesktop desktop;
+  Platform services = desktop.services();
+  const Surroundings surroundings(bare, nullptr);
+  const std::string page = dir.File("Docs/Hollisk.htm");
+  ASSERT_FALSE(OpenDocument(services, page, dir.folder()));
+  HelpWindow help(services, nullptr);
+  help.ShowPage(page);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  EXPECT_EQ(help.helpBrowser->source(), QUrl::fromLocalFile(QFile::decodeName(page.c_str())));
+  EXPECT_TRUE(help.windowTitle().startsWith("Hollisk Help")) << help.windowTitle().toStdString();
+  const QImage drawn = help.helpBrowser->viewport()->grab().toImage();
+  // The page's style sheet is used: the header's dark blue is drawn.
+  bool headerDrawn = false;
+  for (int y = 0; y < drawn.height() && !headerDrawn; y += 2) {
+    for (int x = 0; x < drawn.width() && !headerDrawn; x += 2) headerDrawn = drawn.pixelColor(x, y) == QColor("#123a6b");
+  }
+  EXPECT_TRUE(headerDrawn);
 }
 
 }  // namespace
