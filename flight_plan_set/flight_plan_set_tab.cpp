@@ -249,10 +249,13 @@ void FlightPlanSetTab::tab2cmdFindTTools_Click() {
   if (path.empty()) return;
   try {
     tab2txtTToolsDir->setText(FromAnsi(ShortenedPath(path, 50)));
+    const std::string before = state.strTToolsPath;
     state.strTToolsPath = path;
     Log("TTools Path = " + path);
     std::string tTools;  // not DestPath: that is page 0's TTools
     if (!CheckFileExists(state.strTToolsPath, tTools)) {
+      // A refused choice is not the TTools path the settings file keeps.
+      state.strTToolsPath = before;
       door_.services().dialogs.ShowMessage(
           platform::Notice("Please select your TTools directory!", "", MessageIcon::None));
       tab2txtTToolsDir->clear();

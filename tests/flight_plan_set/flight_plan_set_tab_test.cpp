@@ -194,7 +194,7 @@ class FlightPlanSetTabTest : public QObject {
     QCOMPARE(p.LastMessage().title, std::string());
     QCOMPARE(p.LastMessage().icon, MessageIcon::None);
     QCOMPARE(page.tab2txtTToolsDir->text(), QString());
-    QCOMPARE(p.state().strTToolsPath, setup);
+    QCOMPARE(p.state().strTToolsPath, std::string());  // the settings file will not keep the refused file
     QVERIFY(!page.tab2Frame12->isEnabled());
 
     const std::string program = p.dir.Write("Traffic Tools for the Flight Simulator/TTools.exe", "MZ");

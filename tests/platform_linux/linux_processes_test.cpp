@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "file_probes.h"
 #include "os_services.h"
 #include "surroundings.h"
 #include "temp_folder.h"
@@ -95,6 +96,27 @@ TEST(LinuxProcesses, AFailedStartAndTheFirstErrorLineAreKeptForTheMessage) {
 
   EXPECT_FALSE(processes.Start({dir.File("gone")}, WindowStyle::NormalFocus));
   EXPECT_NE(processes.StartFailure().find(dir.File("gone") + ": "), std::string::npos) << processes.StartFailure();
+}
+
+// The demo's TTools is a script the program takes for TTools and runs itself, saying what it is.
+TEST(LinuxProcesses, TheDemosTToolsStandInRunsHere) {
+  int argc = 0;
+  QCoreApplication app(argc, nullptr);
+  TempFolder dir;
+  const std::filesystem::path demo = std::filesystem::path(ORVELLE_TEST_DATA).parent_path().parent_path() / "demo";
+  const std::string standIn = (demo / "TTools" / "TTools.exe").string();
+  std::string found;
+  EXPECT_TRUE(CheckFileExists((demo / "TTools" / "aircraft_demo.txt").string(), found));
+  EXPECT_EQ(found, standIn);
+  EXPECT_EQ(LinuxCommandFor({standIn}).command, std::vector<std::string>{standIn});
+
+  const std::string said = dir.File("said");
+  LinuxProcesses processes;
+  auto process = processes.Start({"/bin/sh", "-c", "\"$0\" > \"$1\"", standIn, said}, WindowStyle::NormalFocus);
+  ASSERT_TRUE(process);
+  while (process->StillActive()) process->WaitFor(50);
+  EXPECT_EQ(process->ExitCode(), 0);
+  EXPECT_NE(TempFolder::Read(said).find("This TTools.exe is the demo's stand-in"), std::string::npos);
 }
 
 }  // namespace
