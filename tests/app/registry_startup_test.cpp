@@ -220,7 +220,8 @@ class RegistryStartupTest : public QObject {
     constexpr int kSteps = 24000;
     for (int value = 0; value <= kSteps; ++value) splash.ShowProgress(value, kSteps, "Loading Countries");
     QCOMPARE(splash.ProgressBar1->value(), kSteps);
-    QVERIFY2(bar.paints > 10, qPrintable(QString::number(bar.paints)));
+    // It moves as the list loads: in pixels, or in chunks where the style draws chunks (Windows).
+    QVERIFY2(bar.paints > 2, qPrintable(QString::number(bar.paints)));
     QVERIFY2(bar.paints <= splash.ProgressBar1->width() + 2, qPrintable(QString::number(bar.paints)));
     QCOMPARE(label.paints, 1);
     splash.ShowProgress(0, 100, "Loading....");
