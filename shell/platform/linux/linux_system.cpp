@@ -67,21 +67,20 @@ LocalTime LinuxSystem::Now() {
   return {date.year(), date.month(), date.day(), date.dayOfWeek(), time.hour(), time.minute(), time.second()};
 }
 
+// The names and times go into the text files, which are in the ANSI code page.
 std::string LinuxSystem::WeekdayName(int weekday) {
-  return QLocale::system().dayName(weekday, QLocale::LongFormat).toLocal8Bit().toStdString();
+  return ToAnsi(QLocale::system().dayName(weekday, QLocale::LongFormat));
 }
 
 std::string LinuxSystem::MonthName(int month) {
-  return QLocale::system().monthName(month, QLocale::LongFormat).toLocal8Bit().toStdString();
+  return ToAnsi(QLocale::system().monthName(month, QLocale::LongFormat));
 }
 
 std::string LinuxSystem::ShortDateTime(const LocalTime& time) {
   const QDateTime moment(QDate(time.year, time.month, time.day), QTime(time.hour, time.minute, time.second));
   const QLocale locale = QLocale::system();
-  return (locale.toString(moment.date(), QLocale::ShortFormat) + " " +
-          locale.toString(moment.time(), QLocale::LongFormat))
-      .toLocal8Bit()
-      .toStdString();
+  return ToAnsi(locale.toString(moment.date(), QLocale::ShortFormat) + " " +
+                locale.toString(moment.time(), QLocale::LongFormat));
 }
 
 int LinuxSystem::CompareListTexts(std::string_view a, std::string_view b) {
