@@ -45,6 +45,9 @@ const char* const kAvailableToolTip = " This list displays all Aircraft availabl
 const char* const kExistingToolTip = " This list displays all AI Aircraft presently in use ";
 const char* const kAskForTextFile = "Please select an Aircraft Text File";
 const char* const kTextFileFilter = "Aircraft Text Files (aircraft*.txt)|aircraft*.txt|";
+// An available entry's bytes as its aircraft.cfg gave them: the add action writes these, not the
+// text shown, which cannot give back bytes the code page leaves undefined or a title in UTF-8.
+constexpr int kEntryBytesRole = Qt::UserRole;
 
 void PaintListColours(QWidget* list) {
   // The check boxes keep a green frame so they show on the black background.
@@ -268,6 +271,7 @@ void AircraftLoaderTab::FillAvailable(const std::vector<std::string>& entries) {
   Tab0List2->clear();
   for (const std::string& entry : entries) {
     auto* item = new QListWidgetItem(FromAnsi(entry));
+    item->setData(kEntryBytesRole, QByteArray(entry.data(), static_cast<qsizetype>(entry.size())));
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
     Tab0List2->addItem(item);
@@ -359,7 +363,9 @@ void AircraftLoaderTab::LoadList() {
 std::vector<std::string> AircraftLoaderTab::TickedEntries() const {
   std::vector<std::string> ticked;
   for (int i = 0; i < Tab0List2->count(); ++i) {
-    if (Tab0List2->item(i)->checkState() == Qt::Checked) ticked.push_back(ToAnsi(Tab0List2->item(i)->text()));
+    if (Tab0List2->item(i)->checkState() == Qt::Checked) {
+      ticked.push_back(Tab0List2->item(i)->data(kEntryBytesRole).toByteArray().toStdString());
+    }
   }
   return ticked;
 }

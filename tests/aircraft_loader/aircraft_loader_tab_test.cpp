@@ -408,6 +408,32 @@ class AircraftLoaderTabTest : public QObject {
     QCOMPARE(p.fake.dialogs.shown[1].text, std::string("Close the editor, then press OK"));
     QCOMPARE(p.fake.dialogs.shown[2].text, "Have you made changes to the " + p.textFile + " file? ");
   }
+
+  // Whatever bytes a title has in its aircraft.cfg, the file gets them back and the entry is used up.
+  void aTitleIsWrittenWithTheBytesItWasReadWith_data() {
+    QTest::addColumn<QByteArray>("title");
+    QTest::newRow("the code page's letters") << QByteArray("Soci\xE9t\xE9 \x80 \x9F");
+    QTest::newRow("bytes the code page leaves undefined") << QByteArray("Odd \x81\x8D\x8F\x90\x9D End");
+    QTest::newRow("Polish in UTF-8") << QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA");
+    QTest::newRow("Cyrillic in UTF-8") << QByteArray("\xD0\xA2\xD1\x83-154");
+    QTest::newRow("kana in UTF-8") << QByteArray("\xE3\x83\x9C\xE3\x83\xBC\xE3\x82\xA4\xE3\x83\xB3\xE3\x82\xB0");
+  }
+  void aTitleIsWrittenWithTheBytesItWasReadWith() {
+    QFETCH(QByteArray, title);
+    Page0 p;
+    p.dir.Write("FS9/Aircraft/odd/aircraft.cfg", Cfg({title.toStdString()}, "480"));
+    const std::string used =
+        "AC#1,250,\"Alpha\"\r\nAC#2,250,\"Alpha Two\"\r\nAC#3,250,\"Alpha Three\"\r\nAC#4,90,\"Beta\"\r\n"
+        "AC#5,90,\"Beta Two\"\r\n";
+    const std::string file = p.dir.Write("TTools/aircraft_odd.txt", used);
+    p.Choose(file);
+    QCOMPARE(p.Available().size(), 1);
+    p.Tick(0);
+    p.page().cmdAddAI->click();
+    QCOMPARE(TempFolder::Read(file), used + "//AI Aircraft Added Thursday, December 17, 2026 14:03:22\r\n"
+                                            "AC#6,480,\"" + title.toStdString() + "\"\r\n");
+    QCOMPARE(p.Available(), QStringList({"All Available Aircraft have been used"}));
+  }
 };
 
 QTEST_MAIN(AircraftLoaderTabTest)
