@@ -18,6 +18,7 @@
 #include "aircraft_text_file.h"
 #include "ansi_text.h"
 #include "control_style.h"
+#include "display_path.h"
 #include "display_text.h"
 #include "drive_text.h"
 #include "file_probes.h"
@@ -27,7 +28,6 @@
 #include "link_label.h"
 #include "outside_programs.h"
 #include "page_door.h"
-#include "settings_file.h"
 #include "text_file.h"
 #include "text_file_backup.h"
 #include "trace_log.h"
@@ -37,8 +37,10 @@ namespace orvelle {
 using platform::Answer;
 using platform::FromAnsi;
 using platform::MessageIcon;
+using platform::PathForDisplay;
+using platform::PathFromDisplay;
+using platform::ShortenedPathForDisplay;
 using platform::ShortenedForDisplay;
-using platform::ToAnsi;
 
 namespace {
 const char* const kAvailableToolTip = " This list displays all Aircraft available for use as AI Aircraft ";
@@ -131,7 +133,7 @@ void AircraftLoaderTab::BuildControls() {
   Drive1 = Named<QComboBox>("Drive1");
   Drive1->setAccessibleName("Drive");
   PaintListColours(Drive1);
-  for (const std::string& drive : door_.services().system.Drives()) Drive1->addItem(FromAnsi(drive));
+  for (const std::string& drive : door_.services().system.Drives()) Drive1->addItem(PathForDisplay(drive));
   Dir1 = new FolderListBox;
   Dir1->setObjectName("Dir1");
   Dir1->setToolTip(" DoubleClick to Select Directory ");
@@ -305,7 +307,7 @@ void AircraftLoaderTab::LoadList() {
     for (const std::string& line : existing.lines) existingLines << FromAnsi(line);
     Tab0List3->addItems(existingLines);
     existingExtent_->FitLongestEntry(*Tab0List3);
-    Tab0Label2->setText(FromAnsi("Existing AI Aircraft in " + AircraftFileName + ": " + std::to_string(AircraftCount)));
+    Tab0Label2->setText(PathForDisplay("Existing AI Aircraft in " + AircraftFileName + ": " + std::to_string(AircraftCount)));
 
     ScanCallbacks callbacks;
     callbacks.progress = [this](int k, int count) {
@@ -464,7 +466,7 @@ void AircraftLoaderTab::cmdAddAIClick() {
 }
 
 void AircraftLoaderTab::ShowAircraftFolder(const std::string& folder) {
-  lblFSPath->setText(ShortenedForDisplay(FromAnsi(folder)));
+  lblFSPath->setText(ShortenedForDisplay(PathForDisplay(folder)));
   Dir1->setPath(folder);
 }
 
@@ -472,7 +474,7 @@ void AircraftLoaderTab::cmdBrowseFSPathClick() { ShowFolderDialog(true); }
 
 void AircraftLoaderTab::Drive1Change() {
   try {
-    Dir1->setPath(DriveRoot(ToAnsi(Drive1->currentText())));
+    Dir1->setPath(DriveRoot(PathFromDisplay(Drive1->currentText())));
   } catch (const AppError&) {
     // A drive that is not ready: say so and stay where the folder list is.
     door_.services().dialogs.ShowMessage(
@@ -506,9 +508,9 @@ void AircraftLoaderTab::Dir1Change() {
   state.FSX = kind == AircraftFolderKind::Airplanes;
   state.FSX_R = kind == AircraftFolderKind::Rotorcraft;
   try {
-    lblFSPath->setText(ShortenedForDisplay(FromAnsi(folder)));
+    lblFSPath->setText(ShortenedForDisplay(PathForDisplay(folder)));
     door_.AircraftFolderChosen(folder);
-    lblFSPath->setText(ShortenedForDisplay(FromAnsi(folder)));
+    lblFSPath->setText(ShortenedForDisplay(PathForDisplay(folder)));
     ShowFolderDialog(false);
   } catch (const AppError& error) {
     door_.services().dialogs.ShowMessage(
@@ -526,7 +528,7 @@ void AircraftLoaderTab::Command1Click() {
     ClearLists();
     cmdEdit->setEnabled(false);
   } else {
-    lblFSPath->setText(ShortenedForDisplay(FromAnsi(Dir1->path())));
+    lblFSPath->setText(ShortenedForDisplay(PathForDisplay(Dir1->path())));
   }
   ShowFolderDialog(false);
 }
@@ -537,7 +539,7 @@ void AircraftLoaderTab::cmdBrowseTextClick() {
   dialog.filter = kTextFileFilter;
   dialog.filterIndex = 1;
   const std::string chosen = door_.services().dialogs.OpenFile(dialog);
-  lblAircraftTextFile->setText(FromAnsi(ShortenedPath(chosen, 50)));
+  lblAircraftTextFile->setText(ShortenedPathForDisplay(chosen, 50));
   state.AircraftTextDir = chosen;
   SetNormalLook(lblAircraftTextFile);
   if (chosen.empty()) {
@@ -558,7 +560,7 @@ void AircraftLoaderTab::cmdBrowseTextClick() {
 }
 
 void AircraftLoaderTab::ShowTextFile(const std::string& path) {
-  lblAircraftTextFile->setText(FromAnsi(ShortenedPath(path, 60)));
+  lblAircraftTextFile->setText(ShortenedPathForDisplay(path, 60));
   door_.state().AircraftTextDir = path;
 }
 

@@ -19,12 +19,12 @@
 #include "airport_choice.h"
 #include "airport_text_file.h"
 #include "ansi_text.h"
+#include "display_path.h"
 #include "control_style.h"
 #include "drag_list.h"
 #include "link_label.h"
 #include "outside_programs.h"
 #include "page_door.h"
-#include "settings_file.h"
 #include "sorted_list.h"
 #include "text_file.h"
 
@@ -32,6 +32,7 @@ namespace orvelle {
 
 using platform::Answer;
 using platform::FromAnsi;
+using platform::ShortenedPathForDisplay;
 using platform::MessageIcon;
 using platform::ToAnsi;
 
@@ -474,7 +475,7 @@ void AirportLoaderTab::Tab1cmdBrowse_Click() {
   dialog.filterIndex = 1;
   state.strAirportTextFileName = door_.services().dialogs.OpenFile(dialog);
   const std::string& path = state.strAirportTextFileName;
-  Tab1lblAirportTextFileName->setText(FromAnsi(ShortenedPath(path, 50)));
+  Tab1lblAirportTextFileName->setText(ShortenedPathForDisplay(path, 50));
   {
     const WaitPointer wait;
     try {
@@ -611,7 +612,7 @@ void AirportLoaderTab::Tab1cmdEdit_Click() {
 
 void AirportLoaderTab::TakeSetAirportFile(const std::string& path) {
   SetNormalLook(Tab1lblAirportTextFileName);
-  Tab1lblAirportTextFileName->setText(FromAnsi(ShortenedPath(path, 60)));
+  Tab1lblAirportTextFileName->setText(ShortenedPathForDisplay(path, 60));
   Tab1cmdBrowse->setEnabled(false);
   Tab1List1->setEnabled(true);
 }

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "ansi_text.h"
+#include "display_path.h"
 #include "control_style.h"
 #include "file_probes.h"
 #include "link_label.h"
@@ -23,9 +23,10 @@
 
 namespace orvelle {
 
-using platform::FromAnsi;
+using platform::PathForDisplay;
+using platform::PathFromDisplay;
+using platform::ShortenedPathForDisplay;
 using platform::MessageIcon;
-using platform::ToAnsi;
 
 namespace {
 
@@ -213,7 +214,7 @@ void FlightPlanSetTab::ConnectHandlers() {
 }
 
 void FlightPlanSetTab::ShowSavedTToolsPath(const std::string& path) {
-  tab2txtTToolsDir->setText(FromAnsi(ShortenedPath(path, 50)));
+  tab2txtTToolsDir->setText(ShortenedPathForDisplay(path, 50));
   tab2TToolsDir->setTitle("TTools Directory");
   SetHighlighted(tab2TToolsDir, false);
 }
@@ -248,7 +249,7 @@ void FlightPlanSetTab::tab2cmdFindTTools_Click() {
   const std::string path = door_.services().dialogs.OpenFile(dialog);
   if (path.empty()) return;
   try {
-    tab2txtTToolsDir->setText(FromAnsi(ShortenedPath(path, 50)));
+    tab2txtTToolsDir->setText(ShortenedPathForDisplay(path, 50));
     const std::string before = state.strTToolsPath;
     state.strTToolsPath = path;
     Log("TTools Path = " + path);
@@ -282,13 +283,13 @@ void FlightPlanSetTab::ResetSetName() {
 void FlightPlanSetTab::tab2Command2_Click() {
   WindowState& state = door_.state();
   platform::Dialogs& dialogs = door_.services().dialogs;
-  const SetNameCheck check = CheckSetName(ToAnsi(tab2txtFltPlan->text()), state.DefaultName, state.strTToolsDir);
+  const SetNameCheck check = CheckSetName(PathFromDisplay(tab2txtFltPlan->text()), state.DefaultName, state.strTToolsDir);
   if (check.verdict == SetNameVerdict::UnchangedOrShort) {
     door_.services().system.Beep();
     ResetSetName();
     return;
   }
-  tab2txtFltPlan->setText(FromAnsi(check.name));
+  tab2txtFltPlan->setText(PathForDisplay(check.name));
   ValidFileName = check.verdict != SetNameVerdict::Invalid;
   if (!ValidFileName) {
     dialogs.ShowMessage(platform::Notice("Invalid File Name!", "Name Error", MessageIcon::Critical));
@@ -316,9 +317,9 @@ void FlightPlanSetTab::MoveToAirportStep(const std::string& suffix) {
   // A copy would replace the airport file the set takes as it is.
   tab2optCopyFile->setEnabled(!kept_.airport);
   ClearOptions(tab2optCreatefile, tab2optCopyFile);
-  tab2Frame2->setTitle(FromAnsi(SetFileFrameCaption("Airports" + suffix, kept_.airport)));
-  tab2Frame3->setTitle(FromAnsi(SetFileFrameCaption("Aircraft" + suffix, kept_.aircraft)));
-  tab2optCreatefile->setToolTip(FromAnsi(" Click to create a new Airports" + suffix + " File"));
+  tab2Frame2->setTitle(PathForDisplay(SetFileFrameCaption("Airports" + suffix, kept_.airport)));
+  tab2Frame3->setTitle(PathForDisplay(SetFileFrameCaption("Aircraft" + suffix, kept_.aircraft)));
+  tab2optCreatefile->setToolTip(PathForDisplay(" Click to create a new Airports" + suffix + " File"));
   SetEnabled({tab2Command2, tab2txtFltPlan, tab2Frame12}, false);
   tab2cmdAirport->setEnabled(true);
   // A new set begins: the last one's "All Done!" is over.
@@ -360,7 +361,7 @@ void FlightPlanSetTab::tab2cmdAirport_Click() {
       door_.ShowAddAirportHelpIfWanted();
     }
     tab2optCreateNewAircraft->setToolTip(" Create an empty Aircraft File and add Aircraft to it later ");
-    tab2txtAirport->setText(FromAnsi(chosen));
+    tab2txtAirport->setText(PathForDisplay(chosen));
     tab2Frame2->setEnabled(false);
     tab2Frame3->setEnabled(true);
     HighlightStep(tab2Frame3);
@@ -382,7 +383,7 @@ void FlightPlanSetTab::tab2cmdAircraft_Click() {
       const std::string chosen =
           ChooseFileToCopy("Aircraft Text Files (*.txt)|aircraft*.txt|", "Please select the Aircraft Text File!");
       if (chosen.empty()) return;
-      tab2txtAircraft->setText(FromAnsi(chosen));
+      tab2txtAircraft->setText(PathForDisplay(chosen));
       Log("Aircraft Text File = " + chosen);
     } else {
       // "Create New": page 0 fills the new file and hands back.
@@ -408,8 +409,8 @@ void FlightPlanSetTab::MoveToCreateStep() {
 
 void FlightPlanSetTab::tab2cmdCreateNewFP_Click() {
   WindowState& state = door_.state();
-  const SetFileChoice choice{tab2optCopyFile->isChecked(), ToAnsi(tab2txtAirport->text()),
-                             tab2optCopyExistingAircraft->isChecked(), ToAnsi(tab2txtAircraft->text())};
+  const SetFileChoice choice{tab2optCopyFile->isChecked(), PathFromDisplay(tab2txtAirport->text()),
+                             tab2optCopyExistingAircraft->isChecked(), PathFromDisplay(tab2txtAircraft->text())};
   platform::Dialogs& dialogs = door_.services().dialogs;
   std::string missing;
   try {
@@ -490,10 +491,10 @@ void FlightPlanSetTab::tab2cmdQuit_Click() {
   door_.QuitFromPage(2);
 }
 
-void FlightPlanSetTab::TakeBackAirportFile(const std::string& path) { tab2txtAirport->setText(FromAnsi(path)); }
+void FlightPlanSetTab::TakeBackAirportFile(const std::string& path) { tab2txtAirport->setText(PathForDisplay(path)); }
 
 void FlightPlanSetTab::TakeBackAircraftFile(const std::string& path) {
-  tab2txtAircraft->setText(FromAnsi(path));
+  tab2txtAircraft->setText(PathForDisplay(path));
   door_.SelectPage(PageDoor::kFlightPlanSetPage);
   tab2cmdCreateNewFP->setFocus();
 }

@@ -16,6 +16,7 @@
 #include "check_report.h"
 #include "control_style.h"
 #include "date_stamp.h"
+#include "display_path.h"
 #include "master_list.h"
 #include "page_door.h"
 #include "restore_cruise_speeds.h"
@@ -25,6 +26,7 @@ namespace orvelle {
 
 using platform::FromAnsi;
 using platform::MessageIcon;
+using platform::PathForDisplay;
 
 namespace {
 
@@ -111,14 +113,14 @@ void TrafficCheckWindow::BuildLayout() {
 
 void TrafficCheckWindow::ListSets() {
   WindowState& state = door_.state();
-  lblSets->setText(FromAnsi("&Traffic sets in " + state.strTToolsDir));
+  lblSets->setText(PathForDisplay("&Traffic sets in " + state.strTToolsDir));
   try {
     state.ErrMsg = "Listing " + state.strTToolsDir;
     sets_ = FindTrafficSets(state.strTToolsDir);
   } catch (const AppError& error) {
     door_.ReportError(error, "Check Traffic Set Error");
   }
-  for (const TrafficSet& set : sets_) lstSets->addItem(FromAnsi(SetName(set)));
+  for (const TrafficSet& set : sets_) lstSets->addItem(PathForDisplay(SetName(set)));
   if (sets_.empty()) {
     lblCounts->setText("No set of FlightPlans, Airports and Aircraft files in this folder.");
     ShowFindings();
@@ -139,7 +141,7 @@ void TrafficCheckWindow::ChooseSources() {
   const std::string master = MasterListPath(MasterListFolder(door_.services().system.SystemDirectory()));
   sources_.aircraftFolder = IsDirectory(state.AirCraftDir) ? state.AirCraftDir : "";
   sources_.masterList = IsFile(master) ? master : "";
-  lblSources->setText(FromAnsi(
+  lblSources->setText(PathForDisplay(
       "Installed aircraft: " + (sources_.aircraftFolder.empty() ? "not compared, no aircraft folder chosen" : sources_.aircraftFolder) +
       "\nMaster airport list: " + (sources_.masterList.empty() ? "not found, no airport marked addable" : sources_.masterList)));
 }
@@ -173,7 +175,7 @@ void TrafficCheckWindow::ShowFindings() {
     const Finding& finding = findings_[i];
     const int row = static_cast<int>(i);
     tblFindings->setItem(row, kKindColumn, new QTableWidgetItem(QString::fromUtf8(KindName(finding.kind))));
-    tblFindings->setItem(row, kFileColumn, new QTableWidgetItem(FromAnsi(finding.file)));
+    tblFindings->setItem(row, kFileColumn, new QTableWidgetItem(PathForDisplay(finding.file)));
     tblFindings->setItem(row, kLineColumn, LineItem(finding.line));
     tblFindings->setItem(row, kWhatColumn, new QTableWidgetItem(FromAnsi(finding.what)));
     tblFindings->setItem(row, kDetailsColumn, new QTableWidgetItem(FromAnsi(finding.details)));

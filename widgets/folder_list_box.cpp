@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ansi_text.h"
+#include "display_path.h"
 #include "app_error.h"
 #include "folder_listing.h"
 #include "horizontal_extent_delegate.h"
@@ -63,7 +63,7 @@ void FolderListBox::Fill() {
   int depth = 0;
   for (const fs::path& folder : chain) {
     const std::string name = folder.has_filename() ? folder.filename().string() : folder.string();
-    entries.push_back({folder.string(), QString(depth * 2, ' ') + platform::FromAnsi(name)});
+    entries.push_back({folder.string(), QString(depth * 2, ' ') + platform::PathForDisplay(name)});
     ++depth;
   }
   const int current = static_cast<int>(entries.size()) - 1;
@@ -76,7 +76,7 @@ void FolderListBox::Fill() {
   }
   const QString indent(depth * 2, ' ');
   entries.reserve(entries.size() + children.size());
-  for (const std::string& child : children) entries.push_back({JoinPath(path_, child), indent + platform::FromAnsi(child)});
+  for (const std::string& child : children) entries.push_back({JoinPath(path_, child), indent + platform::PathForDisplay(child)});
   entries_.setEntries(std::move(entries));
   setCurrentRow(current);
   extent_->FitLongestEntry(*this);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "ansi_text.h"
+#include "display_path.h"
 #include "display_text.h"
 
 namespace orvelle::platform {
@@ -65,9 +66,9 @@ std::string QtDialogs::OpenFile(const OpenFileSpec& request) {
   const QStringList filters = QtNameFilters(request.filter);
   QString selected = filters.value(request.filterIndex - 1);
   const QString chosen =
-      QFileDialog::getOpenFileName(owner_, FromAnsi(request.title), FromAnsi(request.startFolder), filters.join(";;"),
-                                   &selected);
-  return chosen.isEmpty() ? std::string() : ToAnsi(QDir::toNativeSeparators(chosen));
+      QFileDialog::getOpenFileName(owner_, FromAnsi(request.title), PathForDisplay(request.startFolder),
+                                   filters.join(";;"), &selected);
+  return chosen.isEmpty() ? std::string() : PathFromDisplay(QDir::toNativeSeparators(chosen));
 }
 
 }  // namespace orvelle::platform

@@ -1,0 +1,83 @@
+#pragma once
+// A folder name's bytes taken through page 0 the user's way (the folder list, the file dialog),
+// saved in the settings file at Quit and read back at the next start.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "aircraft_loader/aircraft_loader_tab.h"
+#include "fake_install.h"
+#include "folder_list_box.h"
+#include "main_window.h"
+#include "temp_folder.h"
+#include "text_file.h"
+
+namespace orvelle::testing {
+
+// Opens the row of list that shows the folder, as a user does with Enter.
+inline void OpenFolderRow(FolderListBox& list, const std::string& folder) {
+  for (int row = 0; row < list.count(); ++row) {
+    if (list.entryPath(row) != folder) continue;
+    list.setCurrentRow(row);
+    QTest::keyClick(&list, Qt::Key_Return);
+    return;
+  }
+  QFAIL(("no row for " + folder).c_str());
+}
+
+inline QString Shortened(const QString& text, qsizetype maxLength) {
+  return text.size() <= maxLength ? text : "..." + text.right(maxLength);
+}
+
+inline void CheckPathThroughPage0(const std::string& folderBytes, const QString& folderShown) {
+  FakeInstall install;
+  const std::string sep(1, PathSeparator());
+  const std::string top = install.dir.File(folderBytes);
+  const std::string parent = top.substr(0, top.size() - folderBytes.size());  // the test's own, plain letters
+  install.dir.Write(folderBytes + "/Aircraft/c172/aircraft.cfg",
+                    "[fltsim.0]\r\ntitle=C172\r\n[Reference Speeds]\r\ncruise_speed=124\r\n");
+  const std::string aircraft = top + sep + "Aircraft";
+  const std::string textFile = install.dir.Write(folderBytes + "/aircraft_mine.txt", "AC#1,90,\"Beta\"\r\n");
+  const QString topShown = QString::fromStdString(parent) + folderShown;
+  const QString aircraftShown = topShown + QChar(PathSeparator()) + "Aircraft";
+  const QString textFileShown = topShown + QChar(PathSeparator()) + "aircraft_mine.txt";
+
+  auto window = std::make_unique<frmOrvelleEditor>(install.fake.platform());
+  window->Load();
+  AircraftLoaderTab& page = window->page0();
+  page.cmdBrowseFSPath->click();
+  page.Dir1->setPath(parent);
+  OpenFolderRow(*page.Dir1, top);
+  if (QTest::currentTestFailed()) return;
+  const QString rowShown = page.Dir1->model()->index(page.Dir1->currentRow(), 0).data().toString();
+  QCOMPARE(rowShown.trimmed(), folderShown);
+  OpenFolderRow(*page.Dir1, aircraft);
+  if (QTest::currentTestFailed()) return;
+  install.fake.dialogs.fileAnswers.push_back(textFile);
+  page.cmdBrowseText->click();
+  QVERIFY(install.fake.dialogs.shown.empty());
+  QCOMPARE(page.Tab0List3->count(), 1);  // the file was read
+  QCOMPARE(page.Tab0List2->item(0)->text(), QString("C172 124"));
+  QCOMPARE(page.lblFSPath->text(), aircraftShown);
+  QCOMPARE(page.lblAircraftTextFile->text(), Shortened(textFileShown, 50));
+
+  install.fake.dialogs.answers.push_back(platform::Answer::Yes);
+  try {
+    page.cmdQuit->click();
+  } catch (const platform::ProcessExitRequested&) {
+  }
+  const std::string settings = TempFolder::Read(install.dir.File("OrvelleE.ini"));
+  QVERIFY2(settings.find("\r\n" + aircraft + "\r\n" + textFile + "\r\n") != std::string::npos, settings.c_str());
+
+  // The next start takes the saved paths as they are.
+  window = std::make_unique<frmOrvelleEditor>(install.fake.platform());
+  install.fake.dialogs.shown.clear();
+  window->Load();
+  QVERIFY(install.fake.dialogs.shown.empty());
+  QCOMPARE(window->page0().Tab0List3->count(), 1);
+  QCOMPARE(window->page0().lblAircraftTextFile->text(), Shortened(textFileShown, 60));
+}
+
+}  // namespace orvelle::testing
