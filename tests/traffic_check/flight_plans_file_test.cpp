@@ -68,7 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{H + "06:00,07:00,250,f,101,KBBB", "Not F or R", "leg 1: f"},
                       LineCase{H + "06:00,07:00,250,F,10a,KBBB", "Flight number is not 1-4 digits", "leg 1: 10a"},
                       LineCase{H + L + ",06:00,07:00,250,F,101,KB", "ICAO is not 3-4 letters or digits", "leg 2: KB"},
-                      LineCase{H + "06:00,07:00,250,F,101,K-BB", "ICAO is not 3-4 letters or digits", "leg 1: K-BB"}));
+                      LineCase{H + "06:00,07:00,250,F,101,K-BB", "ICAO is not 3-4 letters or digits", "leg 1: K-BB"},
+                      // Legs whose fields are not what the leg reader takes in one pass.
+                      LineCase{H + " 06:00 ,\t@07:00\t, 250 , R , 1 , KBBB " + "," + L, "", ""},
+                      LineCase{H + "06:00,07:00,250,F,101,KBBBB", "ICAO is not 3-4 letters or digits", "leg 1: KBBBB"},
+                      LineCase{H + "06:00,07:00,250,F,101,KB BB", "ICAO is not 3-4 letters or digits", "leg 1: KB BB"},
+                      LineCase{H + L + ",,", "Leg with too few fields", "leg 2: 1 of 6"},
+                      LineCase{H + "1/2/3/06:00,07:00,250,F,101,KBBB", "Departure time is not a time", "leg 1: 1/2/3/06:00"},
+                      LineCase{H + "123:00,07:00,250,F,101,KBBB", "Departure time is not a time", "leg 1: 123:00"},
+                      LineCase{H + "06:00:,07:00,250,F,101,KBBB", "Departure time is not a time", "leg 1: 06:00:"},
+                      LineCase{H + "06:0,07:00,250,F,101,KBBB", "Departure time is not a time", "leg 1: 06:0"},
+                      LineCase{H + "06:00:60,07:00,250,F,101,KBBB", "Departure time is not a time", "leg 1: 06:00:60"},
+                      LineCase{H + "12/,07:00,250,F,101,KBBB", "Departure time is not a time", "leg 1: 12/"},
+                      LineCase{H + "1/06:00/5,07:00,250,F,101,KBBB", "Departure time is not a time", "leg 1: 1/06:00/5"},
+                      LineCase{H + "06:00,TNG,250,F,101,KBBB", "Arrival time is not a time", "leg 1: TNG"},
+                      LineCase{H + "06:00,07:00,2 50,F,101,KBBB", "Flight level is not 2-3 digits", "leg 1: 2 50"},
+                      LineCase{H + "06:00,07:00,250,FR,101,KBBB", "Not F or R", "leg 1: FR"}));
 
 TEST(FlightPlansFile, LegsBeforeAFaultStillCountAndTheLoopIsKept) {
   // The plans are views into the bytes read, which must outlive them.
@@ -81,6 +96,50 @@ TEST(FlightPlansFile, LegsBeforeAFaultStillCountAndTheLoopIsKept) {
   EXPECT_EQ(read.plans[0].aircraftNumber, 7);
   EXPECT_EQ(read.plans[0].text, H + L + ",08:00,09:00,250,F,102,KAAA,09:30,10:00,250,F,103,K_A");
 }
+
+TEST(FlightPlansFile, BlanksAroundFieldsAreNotPartOfThem) {
+  const std::string bytes = H + " 06:00 ,\t@07:00\t, 250 , R , 1 , KBBB ";
+  const FlightPlans read = ReadFlightPlans(bytes);
+  ASSERT_EQ(read.plans.size(), 1u);
+  ASSERT_EQ(read.plans[0].legs.size(), 1u);
+  const FlightPlanLeg& leg = read.plans[0].legs[0];
+  EXPECT_EQ(leg.departure, "06:00");
+  EXPECT_EQ(leg.arrival, "@07:00");
+  EXPECT_EQ(leg.flightLevel, "250");
+  EXPECT_EQ(leg.flightRule, "R");
+  EXPECT_EQ(leg.flightNumber, "1");
+  EXPECT_EQ(leg.destination, "KBBB");
+}
+
+// The bytes end inside what the rest of the buffer would continue: nothing past them is read.
+struct CutCase {
+  std::string buffer;
+  std::size_t cut;  // bytes handed to the reader
+  std::size_t legs;
+  std::string what;  // empty: no fault
+};
+
+class BytesEndingInsideAField : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(BytesEndingInsideAField, ReadsNothingPastTheirEnd) {
+  const CutCase& c = GetParam();
+  const FlightPlans read = ReadFlightPlans(std::string_view(c.buffer).substr(0, c.cut));
+  ASSERT_EQ(read.plans.size(), 1u);
+  EXPECT_EQ(read.plans[0].legs.size(), c.legs);
+  ASSERT_EQ(read.problems.size(), c.what.empty() ? 0u : 1u);
+  if (!c.what.empty()) EXPECT_EQ(read.problems[0].what, c.what);
+}
+
+const std::string kTwoLegs = H + L + ",08:00,09:00,250,F,102,KAAA";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, BytesEndingInsideAField,
+    ::testing::Values(CutCase{H + L + "B", (H + L).size(), 1, ""},       // the code would be five letters
+                      CutCase{H + L + "0", (H + L).size(), 1, ""},       // or end in a digit
+                      CutCase{H + "06:00,07:00:00,250,F,101,KBBB", H.size() + 11, 0, "Leg with too few fields"},
+                      CutCase{kTwoLegs, (H + L + ",08:00").size(), 1, "Leg with too few fields"},
+                      CutCase{kTwoLegs, (H + L + ",08:0").size(), 1, "Leg with too few fields"},
+                      CutCase{kTwoLegs, kTwoLegs.size() - 1, 2, ""}));    // KAA is a code too
 
 }  // namespace
 }  // namespace orvelle

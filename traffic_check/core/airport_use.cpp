@@ -1,21 +1,18 @@
 #include "airport_use.h"
 
-#include <unordered_set>
-
 #include "app_error.h"
 #include "master_list.h"
 
 namespace orvelle {
 
 std::vector<MissingAirport> MissingAirports(const FlightPlans& plans, const AirportEntries& airports) {
-  std::unordered_set<AirportKey> listed;
-  for (const AirportEntry& entry : airports.entries) listed.insert(KeyOfAirport(entry.code));
+  // Listed or reported already.
+  AirportCodeSet known;
+  for (const AirportEntry& entry : airports.entries) known.Insert(entry.code);
   std::vector<MissingAirport> missing;
-  std::unordered_set<AirportKey> reported;
   for (const FlightPlan& plan : plans.plans) {
     for (const FlightPlanLeg& leg : plan.legs) {
-      const AirportKey key = KeyOfAirport(leg.destination);
-      if (!listed.contains(key) && reported.insert(key).second) missing.push_back({leg.destination, plan.line});
+      if (known.Insert(leg.destination)) missing.push_back({leg.destination, plan.line});
     }
   }
   return missing;

@@ -1,25 +1,6 @@
 #include "field_text.h"
 
 namespace orvelle {
-namespace {
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-}  // namespace
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool AllDigits(std::string_view text, std::size_t fewest, std::size_t most) {
-  if (text.size() < fewest || text.size() > most) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
 
 int DigitsValue(std::string_view digits) {
   int value = 0;

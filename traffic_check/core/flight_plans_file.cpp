@@ -1,41 +1,83 @@
 #include "flight_plans_file.h"
 
-#include <algorithm>
 #include <string>
 
 #include "airport_code.h"
 #include "field_text.h"
-#include "numbered_lines.h"
+#include "line_reader.h"
 
 namespace orvelle {
 namespace {
 
 constexpr std::size_t kHeaderFields = 5;
 constexpr std::size_t kLegFields = 6;
-constexpr int kHighestAircraftNumber = 32767;
 
-// hh:mm or hh:mm:ss, hours 0-23 in one or two digits.
-bool IsClockTime(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos) return false;
-  const std::string_view hours = text.substr(0, colon);
-  std::string_view rest = text.substr(colon + 1);
-  std::string_view seconds;
-  if (const std::size_t second = rest.find(':'); second != std::string_view::npos) {
-    seconds = rest.substr(second + 1);
-    rest = rest.substr(0, second);
-    if (!AllDigits(seconds, 2, 2) || DigitsValue(seconds) > 59) return false;
-  }
-  return AllDigits(hours, 1, 2) && DigitsValue(hours) <= 23 && AllDigits(rest, 2, 2) && DigitsValue(rest) <= 59;
+// fewest to most digits at at, passed over; their value in value. More digits fail.
+bool ReadDigits(const char*& at, const char* end, std::ptrdiff_t fewest, std::ptrdiff_t most, int& value) {
+  // In locals, and bounded before the loop: the loop then tests each digit once.
+  const char* p = at;
+  const char* const limit = end - p > most ? p + most : end;
+  int digits = 0;
+  for (; p != limit && IsDigit(*p); ++p) digits = digits * 10 + (*p - '0');
+  if (p - at < fewest || (p != end && IsDigit(*p))) return false;
+  at = p;
+  value = digits;
+  return true;
 }
 
-// The line before its "//". Times hold single slashes, several a leg: a plain loop passes them
-// sooner than a search that stops at each.
+// A time at at, passed over: up to two day fields, "d/" or "w/d/", then hh:mm or hh:mm:ss.
+bool ReadTime(const char*& at, const char* end) {
+  const char* p = at;
+  int value = 0;
+  for (int days = 0;; ++days) {
+    if (!ReadDigits(p, end, 1, 2, value)) return false;
+    if (days == 2 || p == end || *p != '/') break;
+    ++p;
+  }
+  if (value > 23 || p == end || *p++ != ':') return false;
+  if (!ReadDigits(p, end, 2, 2, value) || value > 59) return false;
+  if (p != end && *p == ':') {
+    ++p;
+    if (!ReadDigits(p, end, 2, 2, value) || value > 59) return false;
+  }
+  at = p;
+  return true;
+}
+
+// "@" (a set arrival time) or "TNG" (touch-and-go) at at, passed over.
+void SkipArrivalMark(const char*& at, const char* end) {
+  if (at != end && *at == '@') {
+    ++at;
+  } else if (end - at >= 3 && at[0] == 'T' && at[1] == 'N' && at[2] == 'G') {
+    at += 3;
+  }
+}
+
+const char* SkipBlanks(const char* at, const char* end) {
+  while (at != end && (*at == ' ' || *at == '\t')) ++at;
+  return at;
+}
+
+// The line before its "//". Times hold single slashes, a few a leg: the search skips the
+// bytes between them.
 std::string_view WithoutComment(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == '/' && text[i + 1] == '/') return text.substr(0, i);
+  for (std::size_t slash = text.find('/'); slash != std::string_view::npos && slash + 1 < text.size();
+       slash = text.find('/', slash + 1)) {
+    if (text[slash + 1] == '/') return text.substr(0, slash);
   }
   return text;
+}
+
+// Counted in blocks that fit a byte, so the compiler counts many bytes at a time.
+std::size_t CommaCount(std::string_view bytes) {
+  constexpr std::size_t kBlock = 255;
+  std::size_t commas = 0;
+  for (std::size_t from = 0; from < bytes.size(); from += kBlock) {
+    unsigned char inBlock = 0;
+    for (const char c : bytes.substr(from, kBlock)) inBlock = static_cast<unsigned char>(inBlock + (c == ',' ? 1 : 0));
+    commas += inBlock;
+  }
+  return commas;
 }
 
 // "WEEK" or a number of hours: "24Hr".
@@ -48,25 +90,77 @@ bool IsPeriod(std::string_view text) {
 // The fields of a line one at a time, so a line of millions of commas is never split whole.
 class Fields {
  public:
-  explicit Fields(std::string_view text) : rest_(text) {}
+  explicit Fields(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
   bool AtEnd() const { return done_; }
   // Fields are a few characters long: a plain loop finds the comma sooner than a library search.
   std::string_view Next() {
-    std::size_t comma = 0;
-    while (comma < rest_.size() && rest_[comma] != ',') ++comma;
-    const std::string_view field = rest_.substr(0, comma);
-    if (comma == rest_.size()) {
-      done_ = true;
-    } else {
-      rest_.remove_prefix(comma + 1);
-    }
+    const char* comma = at_;
+    while (comma != end_ && *comma != ',') ++comma;
+    const std::string_view field(at_, static_cast<std::size_t>(comma - at_));
+    Pass(comma);
     return Trimmed(field);
   }
-  // Commas still to come: how many legs the rest can hold.
-  std::size_t CommasLeft() const { return static_cast<std::size_t>(std::count(rest_.begin(), rest_.end(), ',')); }
+
+  // The next six fields in one pass over their bytes when they make a good leg; otherwise
+  // false and nothing passed over, for Next to find the fault field by field.
+  bool GoodLeg(FlightPlanLeg& leg) {
+    const char* at = at_;
+    const auto time = [&](const char*& p) { return ReadTime(p, end_); };
+    const auto arrival = [&](const char*& p) {
+      SkipArrivalMark(p, end_);
+      return ReadTime(p, end_);
+    };
+    int value = 0;
+    const auto flightLevel = [&](const char*& p) { return ReadDigits(p, end_, 2, 3, value); };
+    const auto flightRule = [&](const char*& p) {
+      if (p == end_ || (*p != 'F' && *p != 'R')) return false;
+      ++p;
+      return true;
+    };
+    const auto flightNumber = [&](const char*& p) { return ReadDigits(p, end_, 1, 4, value); };
+    const auto code = [&](const char*& p) {
+      const char* const start = p;
+      while (p != end_ && IsAirportCodeCharacter(*p) && p - start < 4) ++p;
+      return p - start >= 3 && (p == end_ || !IsAirportCodeCharacter(*p));
+    };
+    // Each field but the last ends in a comma.
+    const auto comma = [&] {
+      if (at == end_) return false;
+      ++at;
+      return true;
+    };
+    if (!Field(at, leg.departure, time) || !comma() || !Field(at, leg.arrival, arrival) || !comma() ||
+        !Field(at, leg.flightLevel, flightLevel) || !comma() || !Field(at, leg.flightRule, flightRule) || !comma() ||
+        !Field(at, leg.flightNumber, flightNumber) || !comma() || !Field(at, leg.destination, code)) {
+      return false;
+    }
+    Pass(at);
+    return true;
+  }
 
  private:
-  std::string_view rest_;
+  // Passes over the field that ends at comma (or the line's end).
+  void Pass(const char* comma) {
+    if (comma == end_) {
+      done_ = true;
+    } else {
+      at_ = comma + 1;
+    }
+  }
+
+  // A field at at that read takes whole, between blanks; at then at its comma or the line's end.
+  template <typename Read>
+  bool Field(const char*& at, std::string_view& field, const Read& read) const {
+    const char* const start = SkipBlanks(at, end_);
+    const char* stop = start;
+    if (!read(stop)) return false;
+    field = std::string_view(start, static_cast<std::size_t>(stop - start));
+    at = SkipBlanks(stop, end_);
+    return at == end_ || *at == ',';
+  }
+
+  const char* at_;
+  const char* end_;
   bool done_ = false;
 };
 
@@ -74,8 +168,8 @@ class LineReading {
  public:
   LineReading(FlightPlans& read, std::size_t line) : read_(read), line_(line) {}
 
-  // Reads the plan's fields; false after reporting the line's first fault.
-  bool Header(std::string_view text, Fields& fields, FlightPlan& plan) {
+  // Reads the plan's fields into a plan it adds; false after reporting the line's first fault.
+  bool Header(std::string_view text, Fields& fields) {
     std::string_view header[kHeaderFields];
     for (std::size_t i = 0; i < kHeaderFields; ++i) {
       if (fields.AtEnd()) return Fault("Flight plan line with too few fields", text);
@@ -86,12 +180,14 @@ class LineReading {
         DigitsValue(number.substr(3)) > kHighestAircraftNumber) {
       return Fault("AC# is not a number", number);
     }
+    FlightPlan& plan = read_.plans.emplace_back();
+    plan.line = line_;
+    plan.text = text;
     plan.aircraftNumber = DigitsValue(number.substr(3));
     plan.registration = header[1];
     plan.percent = header[2];
     plan.period = header[3];
     plan.flightRules = header[4];
-    read_.plans.push_back(plan);
     if (plan.registration.empty()) return Fault("Registration is empty", text);
     const std::string_view percent = plan.percent;
     if (percent.size() < 2 || percent.back() != '%' || !AllDigits(percent.substr(0, percent.size() - 1), 1, 9)) {
@@ -105,43 +201,46 @@ class LineReading {
     return true;
   }
 
-  // Reads legs into the plan just added until the line ends or a leg is at fault.
-  void Legs(Fields& fields) {
-    FlightPlan& plan = read_.plans.back();
+  // Reads legs for the plan just added until the line ends or a leg is at fault; how many.
+  std::size_t Legs(Fields& fields) {
+    std::size_t count = 0;
     if (fields.AtEnd()) {
-      Fault("Flight plan without legs", plan.text);
-      return;
+      Fault("Flight plan without legs", read_.plans.back().text);
+      return count;
     }
-    plan.legs.reserve((fields.CommasLeft() + 1) / kLegFields);
-    while (!fields.AtEnd()) {
-      // Named only for a fault: building the text for every good leg would cost more than reading it.
-      const auto leg = [&] { return "leg " + std::to_string(plan.legs.size() + 1) + ": "; };
-      std::string_view parts[kLegFields];
-      std::size_t got = 0;
-      while (got < kLegFields && !fields.AtEnd()) parts[got++] = fields.Next();
-      if (got < kLegFields) {
-        Fault("Leg with too few fields", leg() + std::to_string(got) + " of 6");
-        return;
-      }
-      const FlightPlanLeg read{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
-      if (!IsFlightPlanTime(read.departure)) return Fault("Departure time is not a time", leg(), read.departure);
-      if (!IsArrivalTime(read.arrival)) return Fault("Arrival time is not a time", leg(), read.arrival);
-      if (!AllDigits(read.flightLevel, 2, 3)) return Fault("Flight level is not 2-3 digits", leg(), read.flightLevel);
-      if (read.flightRule != "F" && read.flightRule != "R") return Fault("Not F or R", leg(), read.flightRule);
-      if (!AllDigits(read.flightNumber, 1, 4)) return Fault("Flight number is not 1-4 digits", leg(), read.flightNumber);
-      if (!IsAirportCode(read.destination)) {
-        return Fault("ICAO is not 3-4 letters or digits", leg(), read.destination);
-      }
-      plan.legs.push_back(read);
+    for (FlightPlanLeg read; !fields.AtEnd(); ++count) {
+      if (!fields.GoodLeg(read) && !LegFieldByField(fields, count, read)) return count;
+      read_.legs.push_back(read);
     }
+    return count;
   }
 
  private:
+  // The slow way that names the fault; false after reporting it.
+  bool LegFieldByField(Fields& fields, std::size_t before, FlightPlanLeg& read) {
+    // Named only for a fault: building the text for every good leg would cost more than reading it.
+    const auto leg = [&] { return "leg " + std::to_string(before + 1) + ": "; };
+    std::string_view parts[kLegFields];
+    std::size_t got = 0;
+    while (got < kLegFields && !fields.AtEnd()) parts[got++] = fields.Next();
+    if (got < kLegFields) return Fault("Leg with too few fields", leg() + std::to_string(got) + " of 6");
+    read = {parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
+    if (!IsFlightPlanTime(read.departure)) return Fault("Departure time is not a time", leg(), read.departure);
+    if (!IsArrivalTime(read.arrival)) return Fault("Arrival time is not a time", leg(), read.arrival);
+    if (!AllDigits(read.flightLevel, 2, 3)) return Fault("Flight level is not 2-3 digits", leg(), read.flightLevel);
+    if (read.flightRule != "F" && read.flightRule != "R") return Fault("Not F or R", leg(), read.flightRule);
+    if (!AllDigits(read.flightNumber, 1, 4)) return Fault("Flight number is not 1-4 digits", leg(), read.flightNumber);
+    if (!IsAirportCode(read.destination)) return Fault("ICAO is not 3-4 letters or digits", leg(), read.destination);
+    return true;
+  }
+
   bool Fault(const char* what, std::string_view details) {
     read_.problems.push_back({line_, what, ShownText(details)});
     return false;
   }
-  void Fault(const char* what, const std::string& leg, std::string_view field) { Fault(what, leg + ShownText(field)); }
+  bool Fault(const char* what, const std::string& leg, std::string_view field) {
+    return Fault(what, leg + ShownText(field));
+  }
 
   FlightPlans& read_;
   std::size_t line_;
@@ -150,39 +249,42 @@ class LineReading {
 }  // namespace
 
 bool IsFlightPlanTime(std::string_view text) {
-  // Up to two day fields before the clock time: "d/" or "w/d/".
-  for (int prefixes = 0; prefixes < 2; ++prefixes) {
-    const std::size_t slash = text.find('/');
-    if (slash == std::string_view::npos) break;
-    if (!AllDigits(text.substr(0, slash), 1, 2)) return false;
-    text.remove_prefix(slash + 1);
-  }
-  return IsClockTime(text);
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  return ReadTime(at, end) && at == end;
 }
 
 bool IsArrivalTime(std::string_view text) {
-  if (text.starts_with('@')) {
-    text.remove_prefix(1);
-  } else if (text.starts_with("TNG")) {
-    text.remove_prefix(3);
-  }
-  return IsFlightPlanTime(text);
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  SkipArrivalMark(at, end);
+  return ReadTime(at, end) && at == end;
 }
 
 FlightPlans ReadFlightPlans(std::string_view bytes) {
   FlightPlans read;
-  ForEachNumberedLine(bytes, [&](std::size_t lineNumber, std::string_view text) {
+  // A leg takes six commas, so the file's count bounds the legs: they are placed once.
+  read.legs.reserve(CommaCount(bytes) / kLegFields);
+  std::vector<std::size_t> legCounts;  // of each plan, until the legs are in place
+  std::size_t lineNumber = 0;
+  for (LineReader lines(bytes); !lines.AtEnd();) {
+    std::string_view text = lines.Next();
+    ++lineNumber;
     text = Trimmed(WithoutComment(text));
     // A comma closing the line ends the last leg; it opens no new one.
     if (text.ends_with(',')) text = Trimmed(text.substr(0, text.size() - 1));
-    if (text.empty()) return;
-    FlightPlan plan;
-    plan.line = lineNumber;
-    plan.text = text;
+    if (text.empty()) continue;
     Fields fields(text);
     LineReading reading(read, lineNumber);
-    if (reading.Header(text, fields, plan)) reading.Legs(fields);
-  });
+    const bool headerGood = reading.Header(text, fields);
+    legCounts.resize(read.plans.size());  // a plan with a fault in its header has no legs
+    if (headerGood) legCounts.back() = reading.Legs(fields);
+  }
+  const FlightPlanLeg* next = read.legs.data();
+  for (std::size_t i = 0; i < read.plans.size(); ++i) {
+    read.plans[i].legs = {next, legCounts[i]};
+    next += legCounts[i];
+  }
   return read;
 }
 

@@ -6,12 +6,16 @@
 // Each leg departs from the previous leg's destination, the first from the last one's:
 // the plan is a loop, so the airports a plan uses are its destinations. "//" starts a comment.
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "finding.h"
 
 namespace orvelle {
+
+// The highest AC# a plan may name.
+inline constexpr int kHighestAircraftNumber = 32767;
 
 struct FlightPlanLeg {
   std::string_view departure;
@@ -31,12 +35,20 @@ struct FlightPlan {
   std::string_view percent;
   std::string_view period;
   std::string_view flightRules;
-  std::vector<FlightPlanLeg> legs;  // those read before the line's first fault
+  std::span<const FlightPlanLeg> legs;  // those read before the line's first fault
 };
 
+// Moved, never copied: the plans' legs point into legs.
 struct FlightPlans {
+  FlightPlans() = default;
+  FlightPlans(FlightPlans&&) = default;
+  FlightPlans& operator=(FlightPlans&&) = default;
+  FlightPlans(const FlightPlans&) = delete;
+  FlightPlans& operator=(const FlightPlans&) = delete;
+
   std::vector<FlightPlan> plans;      // every line whose AC# could be read
   std::vector<LineProblem> problems;  // the first fault of each line that has one
+  std::vector<FlightPlanLeg> legs;    // every plan's legs, plan after plan
 };
 
 // A day "d/" or week and day "w/d/" may stand before hh:mm or hh:mm:ss.

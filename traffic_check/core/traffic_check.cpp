@@ -45,6 +45,7 @@ class Checker {
   // Kind 6 for flight plans; kind 4 both ways.
   void AircraftNumbers(const FlightPlans& plans, const AircraftEntries& aircraft) {
     std::unordered_map<int, const AircraftEntry*> defined;
+    defined.reserve(aircraft.entries.size());
     for (const AircraftEntry& entry : aircraft.entries) {
       const auto [first, isNew] = defined.emplace(entry.number, &entry);
       if (!isNew && first->second->title != entry.title) {
@@ -53,10 +54,12 @@ class Checker {
                 std::to_string(first->second->line) + ": " + ShownText(Quoted(first->second->title)));
       }
     }
-    std::unordered_map<int, bool> used;
+    // A plan's AC# is at most kHighestAircraftNumber: one flag each.
+    std::vector<bool> used(kHighestAircraftNumber + 1);
     std::unordered_map<std::string_view, std::size_t> lines;
+    lines.reserve(plans.plans.size());
     for (const FlightPlan& plan : plans.plans) {
-      used[plan.aircraftNumber] = true;
+      used[static_cast<std::size_t>(plan.aircraftNumber)] = true;
       if (!defined.contains(plan.aircraftNumber)) {
         Add(FindingKind::AircraftNumberUse, flightPlansName_, plan.line, "AC# not defined",
             Number(plan.aircraftNumber));
@@ -68,7 +71,7 @@ class Checker {
       }
     }
     for (const auto& [number, entry] : defined) {
-      if (!used.contains(number)) {
+      if (number > kHighestAircraftNumber || !used[static_cast<std::size_t>(number)]) {
         Add(FindingKind::AircraftNumberUse, aircraftName_, entry->line, "AC# not used", Number(number));
       }
     }
@@ -78,9 +81,10 @@ class Checker {
   void Installed(const AircraftEntries& aircraft, const InstalledTitles& installed) {
     for (const AircraftEntry& entry : aircraft.entries) {
       const InstalledTitle* found = InstalledVariation(entry, installed);
-      const std::string title = ShownText(Quoted(entry.title));
+      // Made only for a finding: most entries have none.
+      const auto title = [&] { return ShownText(Quoted(entry.title)); };
       if (!found) {
-        Add(FindingKind::MissingAircraft, aircraftName_, entry.line, "Title not installed", title);
+        Add(FindingKind::MissingAircraft, aircraftName_, entry.line, "Title not installed", title());
         continue;
       }
       const InstalledTitle& variation = *found;
@@ -88,11 +92,11 @@ class Checker {
         std::string folders;
         for (const std::string& folder : variation.folders) folders += (folders.empty() ? "" : ", ") + folder;
         Add(FindingKind::DuplicateTitle, aircraftName_, entry.line, "Title installed more than once",
-            title + " in " + folders);
+            title() + " in " + folders);
       }
       if (SpeedDiffers(entry, variation)) {
         Add(FindingKind::CruiseSpeed, aircraftName_, entry.line, "Cruise speed differs",
-            title + ": " + std::string(entry.speed) + " here, " + variation.speed + " installed in " +
+            title() + ": " + std::string(entry.speed) + " here, " + variation.speed + " installed in " +
                 variation.folders.front());
       }
     }
@@ -101,6 +105,7 @@ class Checker {
   // Kind 5, and kind 6 for airports.
   void Airports(const FlightPlans& plans, const AirportEntries& airports, const MasterListIndex* master) {
     std::unordered_map<AirportKey, std::size_t> listed;
+    listed.reserve(airports.entries.size());
     for (const AirportEntry& entry : airports.entries) {
       const auto [first, isNew] = listed.emplace(KeyOfAirport(entry.code), entry.line);
       if (!isNew) {
@@ -113,12 +118,10 @@ class Checker {
       Add(FindingKind::AirportUse, flightPlansName_, missing.line, std::string(kAirportMissing),
           std::string(missing.code) + std::string(addable ? kAddableNote : ""));
     }
-    std::unordered_map<AirportKey, bool> used;
-    for (const FlightPlan& plan : plans.plans) {
-      for (const FlightPlanLeg& leg : plan.legs) used[KeyOfAirport(leg.destination)] = true;
-    }
+    AirportCodeSet used;
+    for (const FlightPlanLeg& leg : plans.legs) used.Insert(leg.destination);
     for (const AirportEntry& entry : airports.entries) {
-      if (!used.contains(KeyOfAirport(entry.code)) && listed.at(KeyOfAirport(entry.code)) == entry.line) {
+      if (!used.Contains(entry.code) && listed.at(KeyOfAirport(entry.code)) == entry.line) {
         Add(FindingKind::AirportUse, airportsName_, entry.line, "Airport not used", std::string(entry.code));
       }
     }
@@ -137,8 +140,21 @@ class Checker {
   std::vector<Finding> findings_;
 };
 
-// A set's three files and the master list, read and taken apart; the views point into the bytes,
-// so it stays where it was made.
+// The master list read and indexed.
+struct MasterListRead {
+  std::vector<std::string> lines;
+  MasterListIndex index;
+  std::vector<std::size_t> badLines;
+  std::string errMsg;  // the step a read failed in
+};
+
+void ReadMasterList(const std::string& path, MasterListRead& read) {
+  read.lines = SplitLines(ReadSetFile(path, read.errMsg));
+  read.index = IndexMasterList(read.lines, [&](std::size_t line) { read.badLines.push_back(line); });
+}
+
+// A set's three files, read and taken apart; the views point into the bytes, so it stays
+// where it was made.
 struct SetFiles {
   std::string flightPlansBytes;
   std::string airportsBytes;
@@ -146,22 +162,17 @@ struct SetFiles {
   FlightPlans plans;
   AirportEntries airports;
   AircraftEntries aircraft;
-  std::vector<std::string> masterLines;
-  MasterListIndex master;
-  std::vector<std::size_t> badMasterLines;
   std::string errMsg;  // the step a read failed in
 };
 
-void ReadSetFiles(const TrafficSet& set, const std::string& masterList, SetFiles& files) {
+void ReadSetFiles(const TrafficSet& set, SetFiles& files) {
   const auto read = [&](const std::string& path) { return ReadSetFile(path, files.errMsg); };
   files.flightPlansBytes = read(set.flightPlans);
   files.airportsBytes = read(set.airports);
   files.aircraftBytes = read(set.aircraft);
-  if (!masterList.empty()) files.masterLines = SplitLines(read(masterList));
   files.plans = ReadFlightPlans(files.flightPlansBytes);
   files.airports = ReadAirportEntries(files.airportsBytes);
   files.aircraft = ReadAircraftEntries(files.aircraftBytes);
-  files.master = IndexMasterList(files.masterLines, [&](std::size_t line) { files.badMasterLines.push_back(line); });
 }
 
 }  // namespace
@@ -181,10 +192,40 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
   const auto report = [&](int done, int total) {
     if (progress) progress(done, total);
   };
-  // The set's files are read beside the install's scan; the scan keeps the calling thread,
-  // whose progress callback it reports to.
+  // Everything but the installed titles is found beside the install's scan: the master list
+  // on one thread, the set's files and their findings on another. The scan keeps the calling
+  // thread, whose progress callback it reports to.
+  Checker checker(set);
+  MasterListRead master;
+  std::future<void> masterReading;
+  if (!sources.masterList.empty()) {
+    masterReading = std::async(std::launch::async, [&] { ReadMasterList(sources.masterList, master); });
+  }
   SetFiles files;
-  auto reading = std::async(std::launch::async, [&] { ReadSetFiles(set, sources.masterList, files); });
+  auto reading = std::async(std::launch::async, [&] {
+    ReadSetFiles(set, files);
+    checker.AddProblems(checker.flightPlansName_, files.plans.problems);
+    checker.AddProblems(checker.airportsName_, files.airports.problems);
+    checker.AddProblems(checker.aircraftName_, files.aircraft.problems);
+    checker.AircraftNumbers(files.plans, files.aircraft);
+    if (!masterReading.valid()) {
+      checker.Airports(files.plans, files.airports, nullptr);
+      return;
+    }
+    // A master list that cannot be read is told after the set's files, as when it was read after them.
+    try {
+      masterReading.get();
+    } catch (const AppError&) {
+      files.errMsg = master.errMsg;
+      throw;
+    }
+    const std::string masterName = FileNameOf(sources.masterList);
+    for (const std::size_t line : master.badLines) {
+      checker.Add(FindingKind::MalformedLine, masterName, line, "Master list line without five |",
+                  ShownText(master.lines[line - 1]));
+    }
+    checker.Airports(files.plans, files.airports, &master.index);
+  });
   InstalledTitles installed;
   std::exception_ptr scanEnded;
   std::string scanErrMsg;
@@ -210,17 +251,6 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
     std::rethrow_exception(scanEnded);
   }
 
-  Checker checker(set);
-  checker.AddProblems(checker.flightPlansName_, files.plans.problems);
-  checker.AddProblems(checker.airportsName_, files.airports.problems);
-  checker.AddProblems(checker.aircraftName_, files.aircraft.problems);
-  checker.AircraftNumbers(files.plans, files.aircraft);
-  const std::string masterName = FileNameOf(sources.masterList);
-  for (const std::size_t line : files.badMasterLines) {
-    checker.Add(FindingKind::MalformedLine, masterName, line, "Master list line without five |",
-                ShownText(files.masterLines[line - 1]));
-  }
-  checker.Airports(files.plans, files.airports, sources.masterList.empty() ? nullptr : &files.master);
   if (!sources.aircraftFolder.empty()) {
     for (const auto& [folder, error] : unreadableCfgs) {
       checker.Add(FindingKind::MalformedLine, JoinPath(folder, "aircraft.cfg"), 0, "aircraft.cfg not readable",
