@@ -127,7 +127,9 @@ TEST_P(BytesEndingInsideAField, ReadsNothingPastTheirEnd) {
   ASSERT_EQ(read.plans.size(), 1u);
   EXPECT_EQ(read.plans[0].legs.size(), c.legs);
   ASSERT_EQ(read.problems.size(), c.what.empty() ? 0u : 1u);
-  if (!c.what.empty()) EXPECT_EQ(read.problems[0].what, c.what);
+  if (!c.what.empty()) {
+    EXPECT_EQ(read.problems[0].what, c.what);
+  }
 }
 
 const std::string kTwoLegs = H + L + ",08:00,09:00,250,F,102,KAAA";
