@@ -1,6 +1,9 @@
 #include "flight_plans_file.h"
 
+#include <algorithm>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "airport_code.h"
 #include "field_text.h"
@@ -164,9 +167,18 @@ class Fields {
   bool done_ = false;
 };
 
+// A piece of the file read on its own: plans and problems by the piece's line numbers.
+struct Piece {
+  std::vector<FlightPlan> plans;  // legs not set yet: the legs may still move
+  std::vector<std::size_t> legCounts;  // of each plan
+  std::vector<LineProblem> problems;
+  std::vector<FlightPlanLeg> legs;
+  std::size_t lines = 0;
+};
+
 class LineReading {
  public:
-  LineReading(FlightPlans& read, std::size_t line) : read_(read), line_(line) {}
+  LineReading(Piece& read, std::size_t line) : read_(read), line_(line) {}
 
   // Reads the plan's fields into a plan it adds; false after reporting the line's first fault.
   bool Header(std::string_view text, Fields& fields) {
@@ -242,9 +254,27 @@ class LineReading {
     return Fault(what, leg + ShownText(field));
   }
 
-  FlightPlans& read_;
+  Piece& read_;
   std::size_t line_;
 };
+
+void ReadPiece(std::string_view bytes, Piece& piece) {
+  // A leg takes six commas, so the count bounds the legs: they are placed once.
+  piece.legs.reserve(CommaCount(bytes) / kLegFields);
+  for (LineReader lines(bytes); !lines.AtEnd();) {
+    std::string_view text = lines.Next();
+    ++piece.lines;
+    text = Trimmed(WithoutComment(text));
+    // A comma closing the line ends the last leg; it opens no new one.
+    if (text.ends_with(',')) text = Trimmed(text.substr(0, text.size() - 1));
+    if (text.empty()) continue;
+    Fields fields(text);
+    LineReading reading(piece, piece.lines);
+    const bool headerGood = reading.Header(text, fields);
+    piece.legCounts.resize(piece.plans.size());  // a plan with a fault in its header has no legs
+    if (headerGood) piece.legCounts.back() = reading.Legs(fields);
+  }
+}
 
 }  // namespace
 
@@ -262,28 +292,52 @@ bool IsArrivalTime(std::string_view text) {
 }
 
 FlightPlans ReadFlightPlans(std::string_view bytes) {
-  FlightPlans read;
-  // A leg takes six commas, so the file's count bounds the legs: they are placed once.
-  read.legs.reserve(CommaCount(bytes) / kLegFields);
-  std::vector<std::size_t> legCounts;  // of each plan, until the legs are in place
-  std::size_t lineNumber = 0;
-  for (LineReader lines(bytes); !lines.AtEnd();) {
-    std::string_view text = lines.Next();
-    ++lineNumber;
-    text = Trimmed(WithoutComment(text));
-    // A comma closing the line ends the last leg; it opens no new one.
-    if (text.ends_with(',')) text = Trimmed(text.substr(0, text.size() - 1));
-    if (text.empty()) continue;
-    Fields fields(text);
-    LineReading reading(read, lineNumber);
-    const bool headerGood = reading.Header(text, fields);
-    legCounts.resize(read.plans.size());  // a plan with a fault in its header has no legs
-    if (headerGood) legCounts.back() = reading.Legs(fields);
+  // Pieces of a large file that start after a line feed are read side by side: a line feed
+  // always ends a line, so each piece's lines are the file's, counted from the piece's start.
+  constexpr std::size_t kSmallestPiece = std::size_t{1} << 20;
+  constexpr std::size_t kMostPieces = 4;
+  const std::size_t wanted = std::clamp<std::size_t>(bytes.size() / kSmallestPiece, 1, kMostPieces);
+  std::vector<std::size_t> starts{0};
+  for (std::size_t i = 1; i < wanted; ++i) {
+    std::size_t start = std::max(i * bytes.size() / wanted, starts.back());
+    // Past a line feed, and not at a byte-order mark, which only the file's start may skip.
+    do {
+      start = bytes.find('\n', start);
+      if (start != std::string_view::npos) ++start;
+    } while (start != std::string_view::npos && bytes.substr(start).starts_with(kByteOrderMark));
+    if (start == std::string_view::npos || start >= bytes.size()) break;
+    starts.push_back(start);
   }
-  const FlightPlanLeg* next = read.legs.data();
-  for (std::size_t i = 0; i < read.plans.size(); ++i) {
-    read.plans[i].legs = {next, legCounts[i]};
-    next += legCounts[i];
+  starts.push_back(bytes.size());
+
+  std::vector<Piece> pieces(starts.size() - 1);
+  const auto readPiece = [&](std::size_t i) { ReadPiece(bytes.substr(starts[i], starts[i + 1] - starts[i]), pieces[i]); };
+  {
+    std::vector<std::future<void>> others;
+    for (std::size_t i = 1; i < pieces.size(); ++i) others.push_back(std::async(std::launch::async, readPiece, i));
+    readPiece(0);
+    for (std::future<void>& other : others) other.get();
+  }
+
+  FlightPlans read;
+  std::size_t plans = 0;
+  for (const Piece& piece : pieces) plans += piece.plans.size();
+  read.plans.reserve(plans);
+  std::size_t linesBefore = 0;
+  for (Piece& piece : pieces) {
+    const FlightPlanLeg* next = piece.legs.data();
+    for (std::size_t i = 0; i < piece.plans.size(); ++i) {
+      FlightPlan& plan = read.plans.emplace_back(piece.plans[i]);
+      plan.line += linesBefore;
+      plan.legs = {next, piece.legCounts[i]};
+      next += piece.legCounts[i];
+    }
+    for (LineProblem& problem : piece.problems) {
+      problem.line += linesBefore;
+      read.problems.push_back(std::move(problem));
+    }
+    linesBefore += piece.lines;
+    read.legs.push_back(std::move(piece.legs));
   }
   return read;
 }

@@ -48,7 +48,8 @@ struct FlightPlans {
 
   std::vector<FlightPlan> plans;      // every line whose AC# could be read
   std::vector<LineProblem> problems;  // the first fault of each line that has one
-  std::vector<FlightPlanLeg> legs;    // every plan's legs, plan after plan
+  // Every plan's legs, plan after plan, in the pieces of the file that were read side by side.
+  std::vector<std::vector<FlightPlanLeg>> legs;
 };
 
 // A day "d/" or week and day "w/d/" may stand before hh:mm or hh:mm:ss.

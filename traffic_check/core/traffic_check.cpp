@@ -119,7 +119,9 @@ class Checker {
           std::string(missing.code) + std::string(addable ? kAddableNote : ""));
     }
     AirportCodeSet used;
-    for (const FlightPlanLeg& leg : plans.legs) used.Insert(leg.destination);
+    for (const std::vector<FlightPlanLeg>& piece : plans.legs) {
+      for (const FlightPlanLeg& leg : piece) used.Insert(leg.destination);
+    }
     for (const AirportEntry& entry : airports.entries) {
       if (!used.Contains(entry.code) && listed.at(KeyOfAirport(entry.code)) == entry.line) {
         Add(FindingKind::AirportUse, airportsName_, entry.line, "Airport not used", std::string(entry.code));
