@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace orvelle {
 namespace {
@@ -142,6 +145,37 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{kTwoLegs, (H + L + ",08:00").size(), 1, "Leg with too few fields"},
                       CutCase{kTwoLegs, (H + L + ",08:0").size(), 1, "Leg with too few fields"},
                       CutCase{kTwoLegs, kTwoLegs.size() - 1, 2, ""}));    // KAA is a code too
+
+// A file of several MiB is read in pieces: the line numbers and faults are the file's.
+TEST(FlightPlansFile, LargeFileGivesEveryLineItsNumber) {
+  constexpr std::size_t kLines = 30000;  // about 2.5 MiB
+  std::string bytes;
+  std::vector<std::size_t> faulty;
+  for (std::size_t line = 1; line <= kLines; ++line) {
+    const bool markFirst = line > kLines * 2 / 5 && line < kLines * 3 / 5;  // around the middle
+    if (line % 997 == 0 || markFirst) faulty.push_back(line);
+    // A byte-order mark inside the file is no mark: the line starts with three bytes that are no AC#.
+    const std::string start = line % 997 == 0 ? "XX#" : markFirst ? "\xEF\xBB\xBF" "AC#" : "AC#";
+    bytes += start + std::to_string(line % 500 + 1) + ",N" + std::to_string(line) + ",25%,24Hr,IFR," + L + "," + L +
+             (line % 3 == 0 ? "\n" : "\r\n");
+  }
+  const FlightPlans read = ReadFlightPlans(bytes);
+  ASSERT_EQ(read.problems.size(), faulty.size());
+  for (std::size_t i = 0; i < faulty.size(); ++i) {
+    EXPECT_EQ(read.problems[i].line, faulty[i]);
+    EXPECT_EQ(read.problems[i].what, "AC# is not a number");
+  }
+  ASSERT_EQ(read.plans.size(), kLines - faulty.size());
+  std::size_t line = 0;
+  for (const FlightPlan& plan : read.plans) {
+    do ++line;
+    while (std::find(faulty.begin(), faulty.end(), line) != faulty.end());
+    ASSERT_EQ(plan.line, line);
+    EXPECT_EQ(plan.registration, "N" + std::to_string(line));
+    ASSERT_EQ(plan.legs.size(), 2u);
+    EXPECT_EQ(plan.legs[1].destination, "KBBB");
+  }
+}
 
 }  // namespace
 }  // namespace orvelle
