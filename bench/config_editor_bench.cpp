@@ -1,5 +1,5 @@
 // The editor page's scan (Tab3LoadList's core work: every aircraft.cfg read whole into the
-// display names, panel values and dump lines, then the two sorted lists ordered) against
+// display names and panel values, then the visible list's order found) against
 // listing the folder and reading the same files with plain open/read, on a generated install
 // of 2,000 aircraft folders of 5 variations each.
 #include <benchmark/benchmark.h>
@@ -11,7 +11,7 @@
 #include "against_raw_read.h"
 #include "generated_install.h"
 #include "installed_aircraft_scan.h"
-#include "sorted_list_order.h"
+#include "listed_order.h"
 
 namespace fs = std::filesystem;
 using namespace orvelle;
@@ -28,18 +28,12 @@ void BM_Tab3LoadListCore(benchmark::State& state) {
     std::string errMsg;
     std::vector<InstalledVariation> found;
     ScanInstalledAircraft(install->aircraftFolder, found, errMsg, {});
-    std::vector<std::string> names, dumpLines;
+    std::vector<std::string_view> names;
     names.reserve(found.size());
-    dumpLines.reserve(found.size());
-    for (const InstalledVariation& variation : found) {
-      names.push_back(variation.name);
-      dumpLines.push_back(variation.dumpLine);
-    }
-    SortAsListed(names);
-    SortAsListed(dumpLines);
+    for (const InstalledVariation& variation : found) names.push_back(variation.name);
+    const std::vector<std::size_t> order = ListedOrder(names);
     listed = found.size();
-    benchmark::DoNotOptimize(names);
-    benchmark::DoNotOptimize(dumpLines);
+    benchmark::DoNotOptimize(order.data());
   }
   state.counters["variations"] = static_cast<double>(listed);
 }

@@ -1,6 +1,5 @@
 // The "Dump List:" frame: the aircraft of the last scan written to AircraftList.txt.
 #include <QCheckBox>
-#include <QListWidget>
 #include <QLocale>
 #include <QTime>
 
@@ -46,9 +45,7 @@ void ConfigEditorTab::DumpListing() {
     // The title's date and time are those of the start of the dump.
     const DateStamp now = DateStampNow(door_.services().system);
     const std::string title = ListingTitleLine(now, SystemTimeText(now));
-    std::vector<std::string> dumpLines;
-    for (int i = 0; i < Tab3List7->count(); ++i) dumpLines.push_back(HeldBytes(Tab3List7->item(i)));
-    ReplaceWithLines(file, ListingLines(dumpLines, title));
+    ReplaceWithLines(file, ListingLines(DumpLines(), title));
     state.TraceMsg = "Dump Completed";
     door_.WriteToLog();
 

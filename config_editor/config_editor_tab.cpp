@@ -21,10 +21,10 @@
 #include "drive_text.h"
 #include "folder_list_box.h"
 #include "horizontal_extent_delegate.h"
-#include "installed_aircraft_scan.h"
+#include "aircraft_listing.h"
 #include "link_label.h"
+#include "listed_order.h"
 #include "page_door.h"
-#include "sorted_list_order.h"
 #include "text_file.h"
 
 namespace orvelle {
@@ -37,17 +37,6 @@ namespace {
 
 const char* const kPlaceholder = "<--- Please select your Flight Simulator Aircraft directory!";
 const char* const kBlackAndGreen = "background-color: black; color: rgb(0, 255, 0);";
-
-// The hidden work lists are never shown: their texts hold a file's bytes one to a
-// character, so paths and folder names come back exactly.
-QStringList AsHeldBytes(const std::vector<std::string>& entries) {
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(entries.size()));
-  for (const std::string& entry : entries) {
-    texts << QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
-  }
-  return texts;
-}
 
 // Progress on the splash window in steps of a hundredth: each step repaints it.
 bool ProgressStepDue(int x, int count) { return x % std::max(1, count / 100) == 0; }
@@ -98,11 +87,7 @@ void ConfigEditorTab::BuildControls() {
   Tab3List3->setToolTip(" Select Aircraft to Edit from this List ");
   Tab3List3->setAccessibleName("Select Aircraft to Edit");
   Tab3List3->setStyleSheet(kBlackAndGreen);
-  Tab3List3->setUniformItemSizes(true);
-  // The list scrolls sideways to a long name's end instead.
-  Tab3List3->setTextElideMode(Qt::ElideNone);
-  extent_ = new HorizontalExtentDelegate(Tab3List3);
-  Tab3List3->setItemDelegate(extent_);
+  extent_ = HorizontalExtentDelegate::InstallOn(Tab3List3);
 
   Tab3Frame2 = Named<QGroupBox>("Tab3Frame2", "Edit");
   Tab3optAircraft = Named<QRadioButton>("Tab3optAircraft", "Aircraft");
@@ -119,15 +104,6 @@ void ConfigEditorTab::BuildControls() {
   Tab3chkDumpList->setToolTip(" Save the Aircraft List to a Text file ");
   Tab3chkDumpList->setEnabled(false);
   Tab3cmdEnd = Named<QPushButton>("Tab3cmdEnd", "Quit");
-
-  Tab3List4 = Named<QListWidget>("Tab3List4");
-  Tab3List5 = Named<QListWidget>("Tab3List5");
-  Tab3List6 = Named<QListWidget>("Tab3List6");
-  Tab3List7 = Named<QListWidget>("Tab3List7");
-  for (QListWidget* work : {Tab3List4, Tab3List5, Tab3List6, Tab3List7}) {
-    work->setParent(this);
-    work->setVisible(false);
-  }
 }
 
 void ConfigEditorTab::BuildLayout() {
@@ -162,11 +138,12 @@ void ConfigEditorTab::BuildLayout() {
   page->setColumnStretch(2, 2);
 }
 
-std::string ConfigEditorTab::HeldBytes(const QListWidgetItem* item) {
-  if (!item) return {};
-  const QByteArray bytes = item->text().toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+const InstalledVariation& ConfigEditorTab::CurrentVariation() const {
+  static const InstalledVariation none;
+  return workRow_ < 0 ? none : workLists_[static_cast<std::size_t>(workRow_)];
 }
+
+std::vector<std::string> ConfigEditorTab::DumpLines() const { return SortedDumpLines(workLists_); }
 
 // --- Drive and folder ---
 
@@ -267,7 +244,9 @@ void ConfigEditorTab::Tab3LoadList() {
   WindowState& state = door_.state();
   const std::string folder = Tab3Dir1->path();
   if (!IsAircraftFolder(folder)) return;
-  for (QListWidget* list : {Tab3List3, Tab3List4, Tab3List5, Tab3List6, Tab3List7}) list->clear();
+  Tab3List3->clear();
+  workLists_.clear();
+  workRow_ = -1;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
   InstalledAircraftCallbacks callbacks;
@@ -292,38 +271,30 @@ void ConfigEditorTab::Tab3LoadList() {
     door_.ReportError(error, "Tab3LoadList Error");
   }
   // What was found before an error stays listed.
-  FillLists(found);
+  const bool foundAny = !found.empty();
+  FillLists(std::move(found));
   QGuiApplication::restoreOverrideCursor();
-  if (completed && !found.empty()) {
+  if (completed && foundAny) {
     state.ErrMsg = "Adding Horizontal Scroll to Tab3List3";
     AddHScroll(Tab3List3);
     Tab3chkDumpList->setEnabled(true);
     Tab3chkDumpList->setChecked(DumpListOn);
-  } else if (found.empty()) {
+  } else if (!foundAny) {
     // A folder without any aircraft.cfg: nothing to dump, nothing to select.
     Tab3chkDumpList->setEnabled(false);
   }
   Tab3cmdedit->setEnabled(false);
 }
 
-void ConfigEditorTab::FillLists(const std::vector<InstalledVariation>& found) {
-  std::vector<std::string> names, paths, panels, dumpLines;
-  for (const InstalledVariation& variation : found) {
-    names.push_back(variation.name);
-    paths.push_back(variation.cfgPath);
-    panels.push_back(variation.panel);
-    dumpLines.push_back(variation.dumpLine);
-  }
-  Tab3List4->addItems(AsHeldBytes(paths));
-  Tab3List5->addItems(AsHeldBytes(names));
-  Tab3List6->addItems(AsHeldBytes(panels));
-  SortAsListed(dumpLines);
-  Tab3List7->addItems(AsHeldBytes(dumpLines));
+void ConfigEditorTab::FillLists(std::vector<InstalledVariation> found) {
+  workLists_ = std::move(found);
+  std::vector<std::string_view> names;
+  names.reserve(workLists_.size());
+  for (const InstalledVariation& variation : workLists_) names.push_back(variation.name);
   // The visible list in its sorted order, in one go.
-  SortAsListed(names);
   QStringList shown;
   shown.reserve(static_cast<qsizetype>(names.size()));
-  for (const std::string& name : names) shown << FromAnsi(name);
+  for (const std::size_t i : ListedOrder(names)) shown << FromAnsi(workLists_[i].name);
   Tab3List3->addItems(shown);
 }
 
@@ -365,21 +336,16 @@ void ConfigEditorTab::Tab3List3Click() {
     return;
   }
   const std::string name = ToAnsi(current->text());
-  for (int i = 0; i < Tab3List5->count(); ++i) {
-    if (HeldBytes(Tab3List5->item(i)) == name) {
-      Tab3List5->setCurrentRow(i);
-      Tab3List4->setCurrentRow(i);
-      Tab3List6->setCurrentRow(i);
-      break;
-    }
-  }
+  const auto first = std::find_if(workLists_.begin(), workLists_.end(),
+                                  [&name](const InstalledVariation& variation) { return variation.name == name; });
+  if (first != workLists_.end()) workRow_ = static_cast<int>(first - workLists_.begin());
   Tab3cmdedit->setEnabled(true);
   HighlightAircraftFolder();
 }
 
 // The folder list's own folder stays; only the aircraft's sub-folder is highlighted in it.
 void ConfigEditorTab::HighlightAircraftFolder() {
-  const std::string cfgPath = HeldBytes(Tab3List4->currentItem());
+  const std::string& cfgPath = CurrentVariation().cfgPath;
   if (cfgPath.size() < 13) return;
   const std::string subFolder = cfgPath.substr(0, cfgPath.size() - 13);
   for (int i = 0; i < Tab3Dir1->count(); ++i) {

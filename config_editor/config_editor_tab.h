@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "installed_aircraft_scan.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
@@ -21,7 +22,6 @@ class FolderListBox;
 class HorizontalExtentDelegate;
 class LinkLabel;
 class PageDoor;
-struct InstalledVariation;
 
 class ConfigEditorTab : public QWidget {
   Q_OBJECT
@@ -69,12 +69,14 @@ class ConfigEditorTab : public QWidget {
   QGroupBox* Tab3Frame3 = nullptr;
   QCheckBox* Tab3chkDumpList = nullptr;
   QPushButton* Tab3cmdEnd = nullptr;
-  // Hidden work lists, index-aligned in scan order: aircraft.cfg paths, display names,
-  // panel values; and the listing's dump lines, sorted.
-  QListWidget* Tab3List4 = nullptr;
-  QListWidget* Tab3List5 = nullptr;
-  QListWidget* Tab3List6 = nullptr;
-  QListWidget* Tab3List7 = nullptr;
+
+  // The work lists of the last scan, one entry a variation in scan order: its display name
+  // (Tab3List5), aircraft.cfg path (Tab3List4) and panel value (Tab3List6), with its location.
+  const std::vector<InstalledVariation>& WorkLists() const { return workLists_; }
+  // The work lists' current entry, which a click in the list sets; -1 for none.
+  int WorkRow() const { return workRow_; }
+  // The listing's dump lines (Tab3List7), sorted: built only when asked for.
+  std::vector<std::string> DumpLines() const;
 
   // The page's own state.
   std::string ShellString;  // the file last opened in Notepad
@@ -88,16 +90,18 @@ class ConfigEditorTab : public QWidget {
   void MoveToDrive(bool userChoice);
   int DriveIndexOf(const std::string& path) const;
   void ShowPlaceholder();
-  void FillLists(const std::vector<InstalledVariation>& found);
+  void FillLists(std::vector<InstalledVariation> found);
   void AddHScroll(QListWidget* list);
   void HighlightAircraftFolder();
-  // The bytes a work list's entry holds; empty for none.
-  static std::string HeldBytes(const QListWidgetItem* item);
+  // The work lists' current entry; one with empty texts for none.
+  const InstalledVariation& CurrentVariation() const;
   // Starts Notepad without waiting for it; false, after saying what was tried, when nothing opened the file.
   bool StartNotepad(const std::string& file);
 
   PageDoor& door_;
   HorizontalExtentDelegate* extent_ = nullptr;
+  std::vector<InstalledVariation> workLists_;
+  int workRow_ = -1;
 };
 
 }  // namespace orvelle

@@ -1,6 +1,5 @@
 // The "Edit" frame: the selected variation's aircraft.cfg or panel.cfg in Notepad,
 // a panel alias offered, and a new scan when the user says the file was changed.
-#include <QListWidget>
 #include <QRadioButton>
 
 #include "config_editor_tab.h"
@@ -39,7 +38,7 @@ void ConfigEditorTab::Tab3cmdeditClick() {
   WindowState& state = door_.state();
   try {
     AIFlag = false;
-    const std::string cfgPath = HeldBytes(Tab3List4->currentItem());
+    const std::string cfgPath = CurrentVariation().cfgPath;
     if (Tab3optAircraft->isChecked()) {
       ShellString = cfgPath;
       state.TraceMsg = "Edit Aircraft.cfg file Notepad " + ShellString;
@@ -48,7 +47,7 @@ void ConfigEditorTab::Tab3cmdeditClick() {
     } else {
       // The variation's folder: its aircraft.cfg path without the file name.
       const std::string variationFolder = cfgPath.substr(0, cfgPath.size() - 12);
-      ShellString = PanelCfgPath(variationFolder, HeldBytes(Tab3List6->currentItem()));
+      ShellString = PanelCfgPath(variationFolder, CurrentVariation().panel);
       state.TraceMsg = "Edit Panel.cfg file " + ShellString;
       door_.WriteToLog();
       if (!PathExists(ShellString)) {
@@ -79,7 +78,7 @@ void ConfigEditorTab::CheckPanelAlias() {
   intOK = kYes;
   try {
     state.ErrMsg = "Setting Panel Shell String";
-    const std::string aircraftFolder = AircraftFolderOf(HeldBytes(Tab3List4->currentItem()));
+    const std::string aircraftFolder = AircraftFolderOf(CurrentVariation().cfgPath);
     const std::string tail = PathBelow(ShellString, aircraftFolder);
     const std::optional<std::string> alias = FindPanelAlias(ShellString, state.ErrMsg);
     if (!alias) return;

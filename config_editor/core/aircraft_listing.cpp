@@ -1,6 +1,9 @@
 #include "aircraft_listing.h"
 
 #include <cstdio>
+#include <string_view>
+
+#include "listed_order.h"
 
 namespace orvelle {
 namespace {
@@ -14,6 +17,17 @@ std::string DumpLine(const std::string& displayName, const std::string& location
   line.append(displayName, 0, kNameColumns).resize(kNameColumns, ' ');
   line.append("  \\").append(location);
   return line;
+}
+
+std::vector<std::string> SortedDumpLines(const std::vector<InstalledVariation>& variations) {
+  std::vector<std::string> lines;
+  lines.reserve(variations.size());
+  for (const InstalledVariation& variation : variations) lines.push_back(DumpLine(variation.name, variation.location));
+  const std::vector<std::string_view> keys(lines.begin(), lines.end());
+  std::vector<std::string> sorted;
+  sorted.reserve(lines.size());
+  for (const std::size_t i : ListedOrder(keys)) sorted.push_back(std::move(lines[i]));
+  return sorted;
 }
 
 std::string ListingTitleLine(const DateStamp& stamp, const std::string& timeOfDay) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "date_stamp.h"
+#include "installed_aircraft_scan.h"
 
 namespace orvelle {
 
@@ -12,6 +13,9 @@ inline constexpr const char* kAircraftListFileName = "AircraftList.txt";
 // The display name cut or padded with blanks to 75 characters, "  \" and the location,
 // so the backslash stands in column 78.
 std::string DumpLine(const std::string& displayName, const std::string& location);
+
+// The dump lines of a scan's variations, sorted as the listing holds them (case ignored).
+std::vector<std::string> SortedDumpLines(const std::vector<InstalledVariation>& variations);
 
 // "Dovetrim Aircraft Listing - " & the stamp's date as "dddd, mmmm, dd, yyyy" & " " & its
 // time of day as the system writes it.

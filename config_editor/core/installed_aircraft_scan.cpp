@@ -1,6 +1,5 @@
 #include "installed_aircraft_scan.h"
 
-#include "aircraft_listing.h"
 #include "folder_listing.h"
 #include "text_file.h"
 #include "variation_reader.h"
@@ -65,8 +64,7 @@ void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<Instal
     std::vector<Variation> variations = ReadSubFolder(subFolder, cfgPath, errMsg, callbacks);
     if (cfgPath.empty()) continue;
     for (Variation& variation : variations) {
-      std::string dumpLine = DumpLine(variation.name, aircraftName);
-      found.push_back({std::move(variation.name), cfgPath, std::move(variation.panel), std::move(dumpLine)});
+      found.push_back({std::move(variation.name), cfgPath, std::move(variation.panel), aircraftName});
     }
     errMsg = "Add to No FF List";
     if (callbacks.aircraftRead) callbacks.aircraftRead(aircraftName);

@@ -14,7 +14,7 @@ struct InstalledVariation {
   std::string name;      // display name
   std::string cfgPath;   // full path of its aircraft.cfg
   std::string panel;     // its panel value, possibly empty
-  std::string dumpLine;  // its line of the aircraft listing
+  std::string location;  // its aircraft's folder below the aircraft folder
 };
 
 struct InstalledAircraftCallbacks {

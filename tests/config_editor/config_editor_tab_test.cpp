@@ -106,6 +106,13 @@ QStringList Texts(const QListWidget* list) {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// One field of every entry of the work lists, in scan order.
+QStringList WorkTexts(const ConfigEditorTab& page, std::string InstalledVariation::*field) {
+  QStringList texts;
+  for (const InstalledVariation& variation : page.WorkLists()) texts << Q(variation.*field);
+  return texts;
+}
+
 // Paths naming the same files: "Panel" and "panel" are one folder where names ignore case.
 bool SameFiles(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
   if (actual.size() != expected.size()) return false;
@@ -133,13 +140,14 @@ class ConfigEditorTabTest : public QObject {
              QStringList({"Boeing - 737-800 - KLM", "Boeing - 747-400 - BA", "Boeing - 747-400 - Cargo",
                           "Cessna - 172 - Red", "Cessna - 172 - Red", "de Havilland - Dash 8 - Harbour"}));
     // Scan order, index-aligned.
-    QCOMPARE(Texts(page.Tab3List5),
+    QCOMPARE(WorkTexts(page, &InstalledVariation::name),
              QStringList({"Boeing - 737-800 - KLM", "Boeing - 747-400 - BA", "Boeing - 747-400 - Cargo",
                           "de Havilland - Dash 8 - Harbour", "Cessna - 172 - Red", "Cessna - 172 - Red"}));
-    QCOMPARE(Texts(page.Tab3List4), QStringList({Q(p.Cfg("b737")), Q(p.Cfg("b747")), Q(p.Cfg("b747")),
-                                                 Q(p.Cfg("dash8")), Q(p.Cfg("twin1")), Q(p.Cfg("twin2"))}));
-    QCOMPARE(Texts(page.Tab3List6), QStringList({"", "", "2D", "", "", ""}));
-    QCOMPARE(page.Tab3List7->item(3)->text(), "Cessna - 172 - Red" + QString(57, ' ') + "  \\twin1");
+    QCOMPARE(WorkTexts(page, &InstalledVariation::cfgPath),
+             QStringList({Q(p.Cfg("b737")), Q(p.Cfg("b747")), Q(p.Cfg("b747")), Q(p.Cfg("dash8")), Q(p.Cfg("twin1")),
+                          Q(p.Cfg("twin2"))}));
+    QCOMPARE(WorkTexts(page, &InstalledVariation::panel), QStringList({"", "", "2D", "", "", ""}));
+    QCOMPARE(Q(page.DumpLines()[3]), "Cessna - 172 - Red" + QString(57, ' ') + "  \\twin1");
     QCOMPARE(page.Tab3Label2->text(), QString("Total Aircraft: 5"));  // the five folders with an aircraft.cfg
     QVERIFY(page.Tab3chkDumpList->isEnabled());
     QVERIFY(!page.Tab3chkDumpList->isChecked());
@@ -172,9 +180,9 @@ class ConfigEditorTabTest : public QObject {
     Page3 p;
     p.Open();
     p.page().Tab3List3->setCurrentRow(4);  // the second "Cessna - 172 - Red"
-    QCOMPARE(p.page().Tab3List4->currentItem()->text(), Q(p.Cfg("twin1")));
-    QCOMPARE(p.page().Tab3List5->currentRow(), 4);
-    QCOMPARE(p.page().Tab3List6->currentRow(), 4);
+    QCOMPARE(WorkTexts(p.page(), &InstalledVariation::cfgPath)[p.page().WorkRow()], Q(p.Cfg("twin1")));
+    // The names, paths and panel values share their current entry.
+    QCOMPARE(p.page().WorkRow(), 4);
     QVERIFY(p.page().Tab3cmdedit->isEnabled());
     QCOMPARE(p.page().Tab3Dir1->currentIndex().data().toString().trimmed(), QString("twin1"));
     QCOMPARE(p.page().Tab3Dir1->path(), p.aircraft);
@@ -333,7 +341,7 @@ class ConfigEditorTabTest : public QObject {
     p.page().Tab3Dir1->setPath(p.dir.File("Empty/Aircraft"));
     QVERIFY(p.fake.dialogs.shown.empty());
     QCOMPARE(p.page().Tab3List3->count(), 0);
-    QCOMPARE(p.page().Tab3List4->count(), 0);
+    QCOMPARE(p.page().WorkLists().size(), std::size_t(0));
     QCOMPARE(p.page().Tab3Label2->text(), QString("Total Aircraft: 0"));
     QVERIFY(!p.page().Tab3chkDumpList->isEnabled());
     QVERIFY(!p.page().Tab3cmdedit->isEnabled());
@@ -369,7 +377,7 @@ class ConfigEditorTabTest : public QObject {
     QCOMPARE(p.window->page0().lblFSPath->text(), Q(fsx));
     QVERIFY(p.window->state().FSX && !p.window->state().FSX_R);
     QCOMPARE(Texts(p.page().Tab3List3), QStringList({"Boeing - 737-800 - FSX"}));
-    QCOMPARE(p.page().Tab3List7->item(0)->text().mid(75), QString("  \\B737"));
+    QCOMPARE(Q(p.page().DumpLines()[0]).mid(75), QString("  \\B737"));
     p.Edit("Boeing - 737-800 - FSX", true, {Answer::Yes, Answer::No});
     QCOMPARE(p.Opened(), std::vector<std::string>{p.dir.File("FSX/SimObjects/Airplanes/B737_800/Panel/panel.cfg")});
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "aircraft_folder_kind.h"
+#include "aircraft_listing.h"
 #include "error_number.h"
 #include "temp_folder.h"
 #include "text_file.h"
@@ -63,7 +64,7 @@ TEST(ScanInstalledAircraft, EveryVariationOfEachImmediateSubFolderInFolderOrder)
   EXPECT_EQ(scan.found[2].cfgPath, dir.File("FS9/Aircraft/b747/aircraft.cfg"));
   EXPECT_EQ(scan.found[1].panel, "2D");
   EXPECT_EQ(scan.found[0].panel, "");
-  EXPECT_EQ(scan.found[2].dumpLine, "M - T - B2" + std::string(65, ' ') + "  \\b747");
+  EXPECT_EQ(DumpLine(scan.found[2].name, scan.found[2].location), "M - T - B2" + std::string(65, ' ') + "  \\b747");
   EXPECT_EQ(scan.aircraftRead, (std::vector<std::string>{"A320", "b747", "Traffic CSL"}));
   EXPECT_EQ(scan.progress, (std::vector<std::pair<int, int>>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}}));
   EXPECT_TRUE(scan.errors.empty());
@@ -75,7 +76,7 @@ TEST(ScanInstalledAircraft, LocationsComeFromTheChosenFolderWhateverThePathNames
     dir.Write(std::string(folder) + "/B737/aircraft.cfg", Cfg({"V"}));
     const Scan scan(dir.File(folder));
     ASSERT_EQ(scan.found.size(), 1u) << folder;
-    EXPECT_EQ(scan.found[0].dumpLine.substr(75), "  \\B737") << folder;
+    EXPECT_EQ(DumpLine(scan.found[0].name, scan.found[0].location).substr(75), "  \\B737") << folder;
     EXPECT_EQ(scan.aircraftRead, std::vector<std::string>{"B737"}) << folder;
   }
 }
