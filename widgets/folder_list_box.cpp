@@ -6,6 +6,7 @@
 
 #include "display_path.h"
 #include "app_error.h"
+#include "folder_entry.h"
 #include "folder_listing.h"
 #include "horizontal_extent_delegate.h"
 #include "text_file.h"
@@ -18,7 +19,7 @@ namespace {
 
 // A path without trailing separators, except a drive's or the file system's top.
 std::string Tidy(const std::string& folder) {
-  std::string tidy = fs::path(folder).lexically_normal().string();
+  std::string tidy = PathText(fs::path(folder).lexically_normal());
   while (tidy.size() > 1 && tidy.back() == PathSeparator() && tidy[tidy.size() - 2] != ':') tidy.pop_back();
   return tidy;
 }
@@ -62,8 +63,8 @@ void FolderListBox::Fill() {
   std::vector<ListEntry> entries;
   int depth = 0;
   for (const fs::path& folder : chain) {
-    const std::string name = folder.has_filename() ? folder.filename().string() : folder.string();
-    entries.push_back({folder.string(), QString(depth * 2, ' ') + platform::PathForDisplay(name)});
+    const std::string name = folder.has_filename() ? EntryName(folder) : PathText(folder);
+    entries.push_back({PathText(folder), QString(depth * 2, ' ') + platform::PathForDisplay(name)});
     ++depth;
   }
   const int current = static_cast<int>(entries.size()) - 1;

@@ -5,8 +5,11 @@
 
 namespace orvelle {
 
-// The entry's name as bytes in the system's code page, as the file functions take it
-// (on Windows the listing gives UTF-16 names and std::filesystem would make UTF-8 of them).
+// A path as bytes in the system's code page, as the file functions take it. On Windows
+// std::filesystem reads such bytes in the ANSI code page but gives them back as UTF-8.
+std::string PathText(const std::filesystem::path& path);
+
+// The entry's name (its last part) in the same bytes.
 std::string EntryName(const std::filesystem::path& entry);
 
 // True for a file the scan must not consider: hidden or system on Windows,

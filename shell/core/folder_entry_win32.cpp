@@ -4,8 +4,8 @@
 
 namespace orvelle {
 
-std::string EntryName(const std::filesystem::path& entry) {
-  const std::wstring wide = entry.filename().wstring();
+std::string PathText(const std::filesystem::path& path) {
+  const std::wstring wide = path.wstring();
   if (wide.empty()) return {};
   const int wideLength = static_cast<int>(wide.size());
   const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
@@ -13,6 +13,8 @@ std::string EntryName(const std::filesystem::path& entry) {
   WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, name.data(), length, nullptr, nullptr);
   return name;
 }
+
+std::string EntryName(const std::filesystem::path& entry) { return PathText(entry.filename()); }
 
 bool IsHiddenOrSystem(const std::filesystem::path& file) {
   const DWORD attributes = GetFileAttributesW(file.c_str());

@@ -7,6 +7,7 @@
 
 #include "app_error.h"
 #include "file_sync.h"
+#include "folder_entry.h"
 #include "line_reader.h"
 
 namespace orvelle {
@@ -195,7 +196,7 @@ std::string ResolveNameIgnoringCase(const std::string& dir, const std::string& n
   const std::string wanted = ToLower(name);
   std::error_code ec;
   for (fs::directory_iterator it(fs::path(dir.empty() ? "." : dir), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
+    const std::string entry = EntryName(it->path());
     if (ToLower(entry) == wanted) return JoinPath(dir, entry);
   }
   return exact;
