@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <future>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -129,6 +130,12 @@ class Checker {
     }
   }
 
+  void Take(Checker& other) {
+    findings_.insert(findings_.end(), std::make_move_iterator(other.findings_.begin()),
+                     std::make_move_iterator(other.findings_.end()));
+    other.findings_.clear();
+  }
+
   std::vector<Finding> Findings() {
     SortFindings(findings_);
     return std::move(findings_);
@@ -167,11 +174,14 @@ struct SetFiles {
   std::string errMsg;  // the step a read failed in
 };
 
-void ReadSetFiles(const TrafficSet& set, SetFiles& files) {
+void ReadSetFileBytes(const TrafficSet& set, SetFiles& files) {
   const auto read = [&](const std::string& path) { return ReadSetFile(path, files.errMsg); };
   files.flightPlansBytes = read(set.flightPlans);
   files.airportsBytes = read(set.airports);
   files.aircraftBytes = read(set.aircraft);
+}
+
+void TakeSetFilesApart(SetFiles& files) {
   files.plans = ReadFlightPlans(files.flightPlansBytes);
   files.airports = ReadAirportEntries(files.airportsBytes);
   files.aircraft = ReadAircraftEntries(files.aircraftBytes);
@@ -203,18 +213,27 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
   if (!sources.masterList.empty()) {
     masterReading = std::async(std::launch::async, [&] { ReadMasterList(sources.masterList, master); });
   }
+  // The set's bytes before the scan starts: among its thousands of reads they would wait long.
   SetFiles files;
+  try {
+    ReadSetFileBytes(set, files);
+  } catch (const AppError&) {
+    errMsg = files.errMsg;
+    throw;
+  }
+  Checker numbersChecker(set);  // the AC# findings, made beside the airport findings
   auto reading = std::async(std::launch::async, [&] {
-    ReadSetFiles(set, files);
+    TakeSetFilesApart(files);
     checker.AddProblems(checker.flightPlansName_, files.plans.problems);
     checker.AddProblems(checker.airportsName_, files.airports.problems);
     checker.AddProblems(checker.aircraftName_, files.aircraft.problems);
-    checker.AircraftNumbers(files.plans, files.aircraft);
+    auto numbers =
+        std::async(std::launch::async, [&] { numbersChecker.AircraftNumbers(files.plans, files.aircraft); });
     if (!masterReading.valid()) {
       checker.Airports(files.plans, files.airports, nullptr);
+      numbers.get();
       return;
     }
-    // A master list that cannot be read is told after the set's files, as when it was read after them.
     try {
       masterReading.get();
     } catch (const AppError&) {
@@ -227,6 +246,7 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
                   ShownText(master.lines[line - 1]));
     }
     checker.Airports(files.plans, files.airports, &master.index);
+    numbers.get();
   });
   InstalledTitles installed;
   std::exception_ptr scanEnded;
@@ -241,13 +261,14 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
       scanEnded = std::current_exception();
     }
   }
-  // A set file that cannot be read is the error told, as when it was read first.
+  // A master list that cannot be read is the error told before the scan's, as when it was read first.
   try {
     reading.get();
   } catch (const AppError&) {
     errMsg = files.errMsg;
     throw;
   }
+  checker.Take(numbersChecker);
   if (scanEnded) {
     errMsg = scanErrMsg;
     std::rethrow_exception(scanEnded);
