@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "folder_listing.h"
 #include "text_file.h"
@@ -59,18 +60,22 @@ InstalledTitles ScanInstalledTitles(const std::string& aircraftFolder, std::stri
   if (progress && count > 0) progress(count - 1, count);
 
   // In scan order, so the first folder of a title gives its speed, as in the loader's list.
+  // What was read is moved in, not copied: this part runs on one thread.
   InstalledTitles titles;
+  std::size_t variations = 0;
+  for (const FolderRead& read : reads) variations += read.data.Titles.size();
+  titles.reserve(variations);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const FolderRead& read = reads[i];
+    FolderRead& read = reads[i];
     if (read.ended) {
       errMsg = read.errMsg;
       std::rethrow_exception(read.ended);
     }
     if (read.failed) unreadable(names[i], *read.failed);
     if (!read.data.HaveData || read.data.Speed.empty()) continue;
-    for (const std::string& title : read.data.Titles) {
+    for (std::string& title : read.data.Titles) {
       if (title.empty()) continue;
-      InstalledTitle& installed = titles[title];
+      InstalledTitle& installed = titles.try_emplace(std::move(title)).first->second;
       if (installed.folders.empty()) installed.speed = read.data.Speed;
       installed.folders.push_back(names[i]);
     }
