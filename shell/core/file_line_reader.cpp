@@ -13,10 +13,10 @@ bool FileLineReader::ReadMore() {
   // What was passed over goes, so the file is never held whole.
   held_.erase(0, at_);
   at_ = 0;
-  const std::size_t had = held_.size();
-  held_.resize(had + chunkSize_);
-  const std::size_t got = std::fread(held_.data() + had, 1, chunkSize_, file_.get());
-  held_.resize(had + got);
+  // Read into a buffer that is never cleared first: most files are far smaller than a piece.
+  if (!piece_) piece_ = std::make_unique_for_overwrite<char[]>(chunkSize_);
+  const std::size_t got = std::fread(piece_.get(), 1, chunkSize_, file_.get());
+  held_.append(piece_.get(), got);
   if (got == 0) {
     if (std::ferror(file_.get())) Raise(err::kPathFileAccessError);
     ended_ = true;

@@ -4,6 +4,7 @@
 // rule as LineReader: a line ends at CR, CR LF or a bare LF, and a UTF-8 byte-order
 // mark at the start is skipped.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,7 @@ class FileLineReader {
 
   OpenFile file_;
   std::size_t chunkSize_;
+  std::unique_ptr<char[]> piece_;
   std::string held_;
   std::size_t at_ = 0;
   bool ended_ = false;
