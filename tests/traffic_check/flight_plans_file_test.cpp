@@ -171,7 +171,10 @@ TEST(FlightPlansFile, LargeFileGivesEveryLineItsNumber) {
     do ++line;
     while (std::find(faulty.begin(), faulty.end(), line) != faulty.end());
     ASSERT_EQ(plan.line, line);
-    EXPECT_EQ(plan.registration, "N" + std::to_string(line));
+    // Built without operator+, of which GCC 12 warns falsely at -O3.
+    std::string registration = std::to_string(line);
+    registration.insert(0, 1, 'N');
+    EXPECT_EQ(plan.registration, registration);
     ASSERT_EQ(plan.legs.size(), 2u);
     EXPECT_EQ(plan.legs[1].destination, "KBBB");
   }
