@@ -42,9 +42,9 @@ class AircraftLoaderTab : public QWidget {
   void AskForTextFileAgain();
 
   // Hand-overs from the other pages, through the main window.
-  // Page 3 changed its folder: the text file is asked for again and the folder list follows (Part 5.1).
+  // Page 3 changed its folder: the text file is asked for again and the folder list follows.
   void FollowEditorFolder(const std::string& folder);
-  // A new set's aircraft file becomes the current file and the page lists it (Part 4.2).
+  // A new set's aircraft file becomes the current file and the page lists it.
   void TakeSetAircraftFile(const std::string& path);
 
   // Handlers, named after their controls.

@@ -52,7 +52,7 @@ class AirportLoaderTab : public QWidget {
   void Tab1cmdCreateFile_Click();
   void Tab1cmdEdit_Click();
 
-  // Hand-overs from page 2, through the main window (Part 4.2).
+  // Hand-overs from page 2, through the main window.
   // The new set's airport file is the one to fill: it is shown, Browse is off, the list is open.
   void TakeSetAirportFile(const std::string& path);
   // The set no longer waits for its airports: the page starts over with its own file choice.

@@ -39,7 +39,7 @@ class ConfigEditorTab : public QWidget {
 
   // Makes the first aircraft of the list the current one, when there is one.
   void SelectFirstAircraft();
-  // Page 0 chose an aircraft folder, through the main window (Part 2.4): the page lists it and
+  // Page 0 chose an aircraft folder, through the main window: the page lists it and
   // selects its first aircraft; error 76 when there is no such folder.
   void FollowAircraftFolder(const std::string& folder);
 

@@ -26,7 +26,7 @@ class FlightPlanSetTab : public QWidget {
   void ShowSavedTToolsPath(const std::string& path);
   void UnlockSetName();
 
-  // Hand-backs from pages 1 and 0, through the main window (Parts 3.3, 2.2).
+  // Hand-backs from pages 1 and 0, through the main window.
   // Page 1 has filled the new set's airport file: the airport step shows it.
   void TakeBackAirportFile(const std::string& path);
   // Page 0 has filled the new set's aircraft file: the aircraft step shows it and the page takes over.

@@ -21,7 +21,7 @@ class PageDoor {
 
   // --- What every page shares ---
 
-  // The window's state record (Part 1.1) and the platform's services.
+  // The window's state record and the platform's services.
   virtual WindowState& state() = 0;
   virtual platform::Platform& services() = 0;
   // Writes state().TraceMsg to the trace log when it is on.
@@ -35,31 +35,31 @@ class PageDoor {
   virtual void SelectPage(int page) = 0;
   // A long load during start-up reports on the splash window's bar; nothing after start-up.
   virtual void ShowStartupProgress(int value, int maximum, const std::string& label) = 0;
-  // The adding-airports help window (Part 3.4), modal, when ShowAddAirportHelp is true.
+  // The adding-airports help window, modal, when ShowAddAirportHelp is true.
   virtual void ShowAddAirportHelpIfWanted() = 0;
 
-  // --- The hand-overs between pages (Overview, "How the subsystems meet") ---
+  // --- The hand-overs between pages ---
 
   // Page 0 chose an aircraft folder: page 3 lists the same folder and selects its first
-  // aircraft (error 76 when the folder is missing). Part 2.4.
+  // aircraft (error 76 when the folder is missing).
   virtual void AircraftFolderChosen(const std::string& folder) = 0;
-  // Page 3 changed its folder: page 0 asks for its text file again and follows the folder. Part 5.1.
+  // Page 3 changed its folder: page 0 asks for its text file again and follows the folder.
   virtual void EditorFolderChanged(const std::string& folder) = 0;
 
-  // Page 2 sends the user to page 1 to fill the new set's airport file (FullAirportName). Part 4.2.
+  // Page 2 sends the user to page 1 to fill the new set's airport file (FullAirportName).
   virtual void SendToAirportPageForNewSet() = 0;
-  // Page 1 has filled it: page 2 shows the set's airport file. Part 3.3.
+  // Page 1 has filled it: page 2 shows the set's airport file.
   virtual void HandBackNewSetAirportFile() = 0;
   // Page 1's Quit while a new set waits for its airports goes back to page 2; false when none waits.
   virtual bool ReturnToNewSetIfAddingAirports() = 0;
-  // Page 2 no longer waits for this set's airports: page 1 gets its own file choice back. Part 4.2.
+  // Page 2 no longer waits for this set's airports: page 1 gets its own file choice back.
   virtual void GiveBackAirportPage() = 0;
 
-  // Page 2 sends the user to page 0 to fill the new set's aircraft file (FullAircraftName). Part 4.2.
+  // Page 2 sends the user to page 0 to fill the new set's aircraft file (FullAircraftName).
   virtual void SendToAircraftPageForNewSet() = 0;
-  // Page 0 has filled it: page 2 shows the set's aircraft file and takes over. Part 2.2.
+  // Page 0 has filled it: page 2 shows the set's aircraft file and takes over.
   virtual void ReturnNewSetAircraftFile() = 0;
-  // A set's aircraft file (FullAircraftName) becomes page 0's current file, and page 0 lists it. Part 4.2.
+  // A set's aircraft file (FullAircraftName) becomes page 0's current file, and page 0 lists it.
   virtual void MakeSetAircraftFileCurrent() = 0;
   // Clear deleted the abandoned set's aircraft file: page 0 no longer has it as its current file.
   virtual void ForgetDeletedSetAircraftFile() = 0;
