@@ -9,11 +9,6 @@ namespace {
 
 const char* const kMakers[] = {"Kestrel", "Tarnby", "Holmwood", "Aldercrest", "Vantor", "Brightwing"};
 
-std::string Title(int folder, int variation) {
-  return std::string(kMakers[folder % 6]) + " K-" + std::to_string(100 + folder) + " Livery " +
-         std::to_string(variation) + (variation % 2 ? " Freighter" : "");
-}
-
 // The variations, then the other sections, with the cruise speed in the middle.
 std::string CfgText(int folder) {
   std::string text;
@@ -29,13 +24,20 @@ std::string CfgText(int folder) {
   text += "[WEIGHT_AND_BALANCE]\r\n";
   for (int i = 0; i < 12; ++i) text += "station_load." + std::to_string(i) + "=1000.0, 10.0, 0.0, 0.0\r\n";
   text += "\r\n[Reference Speeds]\r\nflaps_up_stall_speed = 142.0\r\nCruise_Speed = " +
-          std::to_string(300 + folder % 200) + ".5   //Knots True (KTAS)\r\nmax_indicated_speed = 340\r\n\r\n";
+          std::to_string(CruiseSpeed(folder)) + ".5   //Knots True (KTAS)\r\nmax_indicated_speed = 340\r\n\r\n";
   text += "[GeneralEngineData]\r\nengine_type = 1\r\n";
   for (int i = 0; i < 30; ++i) text += "// tuning note " + std::to_string(i) + " kept from the original panel file\r\n";
   return text;
 }
 
 }  // namespace
+
+std::string Title(int folder, int variation) {
+  return std::string(kMakers[folder % 6]) + " K-" + std::to_string(100 + folder) + " Livery " +
+         std::to_string(variation) + (variation % 2 ? " Freighter" : "");
+}
+
+int CruiseSpeed(int folder) { return 300 + folder % 200; }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

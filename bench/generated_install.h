@@ -22,6 +22,10 @@ struct GeneratedInstall {
 // the most (the entries run out when every other variation is named); none for 0.
 GeneratedInstall GenerateInstall(const std::filesystem::path& root, int folders, int textLines);
 
+// The title of a variation of the install, and the cruise speed of a folder's aircraft.
+std::string Title(int folder, int variation);
+int CruiseSpeed(int folder);
+
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace orvelle::bench

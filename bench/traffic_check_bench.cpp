@@ -5,11 +5,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "against_raw_read.h"
+#include "generated_install.h"
 #include "traffic_check.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +18,6 @@ using namespace orvelle;
 namespace {
 
 constexpr int kFolders = 2000;
-constexpr int kVariations = 5;
 constexpr int kAircraftEntries = 5000;
 constexpr int kAirports = 2000;
 constexpr int kFlightPlans = 20000;
@@ -30,10 +29,6 @@ struct Generated {
   bench::FilesRead read;  // the folder the check lists and every file it reads
 };
 
-std::string Title(int folder, int variation) {
-  return "Kestrel K-" + std::to_string(100 + folder) + " Livery " + std::to_string(variation);
-}
-
 // Airport codes A000 to B999: letters and digits as the files write them.
 std::string Code(int airport) {
   char code[8];
@@ -41,37 +36,18 @@ std::string Code(int airport) {
   return code;
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 Generated Generate(const fs::path& root) {
   Generated made;
-  const fs::path aircraft = root / "Aircraft";
-  for (int f = 0; f < kFolders; ++f) {
-    char name[32];
-    std::snprintf(name, sizeof name, "K%04d", f);
-    fs::create_directories(aircraft / name);
-    std::string cfg;
-    for (int v = 0; v < kVariations; ++v) {
-      cfg += "[fltsim." + std::to_string(v) + "]\r\ntitle=" + Title(f, v) +
-             "\r\nsim=K\r\nmodel=\r\npanel=\r\nsound=\r\ntexture=" + std::to_string(v) +
-             "\r\nui_manufacturer=Kestrel\r\nui_type=K\r\nui_variation=Livery\r\n\r\n";
-    }
-    cfg += "[General]\r\natc_type=KESTREL\r\n\r\n[Reference Speeds]\r\ncruise_speed=" + std::to_string(300 + f % 200) +
-           "\r\nmax_indicated_speed=340\r\n";
-    for (int i = 0; i < 30; ++i) cfg += "// tuning note " + std::to_string(i) + "\r\n";
-    WriteFile(aircraft / name / "aircraft.cfg", cfg);
-    made.read.files.push_back((aircraft / name / "aircraft.cfg").string());
-  }
-
+  // The install the loader benchmarks use; the set's aircraft file names its variations.
+  const bench::GeneratedInstall install = bench::GenerateInstall(root, kFolders, 0);
+  made.read = install.read;
   const fs::path ttools = root / "TTools";
   fs::create_directories(ttools);
   std::string aircraftFile = "//AI aircraft of the generated set\r\n";
   for (int n = 1; n <= kAircraftEntries; ++n) {
     const int folder = (n * 7) % kFolders;
-    aircraftFile += "AC#" + std::to_string(n) + "," + std::to_string(300 + folder % 200) + ",\"" +
-                    Title(folder, n % kVariations) + "\"\r\n";
+    aircraftFile += "AC#" + std::to_string(n) + "," + std::to_string(bench::CruiseSpeed(folder)) + ",\"" +
+                    bench::Title(folder, n % bench::kVariationsPerFolder) + "\"\r\n";
   }
   std::string airports;
   for (int a = 0; a < kAirports; ++a) airports += Code(a) + ",N1* 0.00',W1* 0.00',100\r\n";
@@ -87,11 +63,10 @@ Generated Generate(const fs::path& root) {
   }
   made.set = {"Bench", (ttools / "FlightPlans_Bench.txt").string(), (ttools / "Airports_Bench.txt").string(),
               (ttools / "Aircraft_Bench.txt").string()};
-  WriteFile(made.set.flightPlans, plans);
-  WriteFile(made.set.airports, airports);
-  WriteFile(made.set.aircraft, aircraftFile);
-  made.sources = {aircraft.string(), ORVELLE_MASTER_LIST};
-  made.read.listedFolders = {aircraft.string()};
+  bench::WriteFile(made.set.flightPlans, plans);
+  bench::WriteFile(made.set.airports, airports);
+  bench::WriteFile(made.set.aircraft, aircraftFile);
+  made.sources = {install.aircraftFolder, ORVELLE_MASTER_LIST};
   for (const std::string& file : {made.set.flightPlans, made.set.airports, made.set.aircraft, made.sources.masterList}) {
     made.read.files.push_back(file);
   }
