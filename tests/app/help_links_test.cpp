@@ -1,10 +1,13 @@
 // The help menu and link labels: the pages they open, bold while hovered, and the sibling launch.
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QFile>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -49,6 +52,13 @@ struct Shown {
 // cursor itself brings no events on every platform.
 void MoveMouse(QWidget* widget, QPoint at) {
   QTest::mouseMove(widget->window()->windowHandle(), widget->mapTo(widget->window(), at));
+}
+
+// The help pages the program ships, copied beside it.
+void CopyShippedHelp(const TempFolder& dir) {
+  const std::filesystem::path shipped = std::filesystem::path(ORVELLE_TEST_DATA).parent_path().parent_path();
+  std::filesystem::copy(shipped / "Docs", dir.File("Docs"), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(shipped / "Donate.htm", dir.File("Donate.htm"));
 }
 
 QPoint Bare(QWidget* surface) {
@@ -96,9 +106,7 @@ class HelpLinksTest : public QObject {
   // images, following links between them and handing other addresses to the system.
   void helpTheDesktopCannotOpenIsShownByTheProgram() {
     Shown s;
-    const std::filesystem::path shipped = std::filesystem::path(ORVELLE_TEST_DATA).parent_path().parent_path();
-    std::filesystem::copy(shipped / "Docs", s.dir.File("Docs"), std::filesystem::copy_options::recursive);
-    std::filesystem::copy(shipped / "Donate.htm", s.dir.File("Donate.htm"));
+    CopyShippedHelp(s.dir);
     s.fake.shell.opens = false;
     QTest::mouseClick(s.window->page0().Tab0Help, Qt::LeftButton);
     auto* help = s.window->findChild<HelpWindow*>();
@@ -140,6 +148,46 @@ class HelpLinksTest : public QObject {
     QTest::mouseClick(s.window->page3().tab3DovetrimHelp, Qt::LeftButton);
     QCOMPARE(s.window->findChildren<HelpWindow*>().size(), 1);
     QCOMPARE(help->helpBrowser->source(), localPage("Docs/DovetrimHelp.htm"));
+  }
+
+  // Qt's rich text runs a picture into the paragraph before it when the picture is not a block
+  // of its own, with a blank line of the picture's height above it: each picture of every page
+  // must open its own block, right after the block before it.
+  void everyPictureFollowsTheTextBeforeItWithoutAGap() {
+    Shown s;
+    CopyShippedHelp(s.dir);
+    s.fake.shell.opens = false;
+    s.window->mnuHelpFile->trigger();
+    auto* help = s.window->findChild<HelpWindow*>();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    for (const char* page : {"Docs/OrvelleEHelp.htm", "Docs/Fenwright.htm", "Docs/Hollisk.htm",
+                             "Docs/OrvelleEdit.htm", "Docs/DovetrimHelp.htm", "Donate.htm"}) {
+      help->ShowPage(s.dir.File(page));
+      int pictures = 0;
+      const QTextDocument* document = help->helpBrowser->document();
+      QAbstractTextDocumentLayout* layout = document->documentLayout();
+      QTextBlock before;
+      for (QTextBlock block = document->begin(); block.isValid(); before = block, block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+          if (!piece.fragment().charFormat().isImageFormat()) continue;
+          ++pictures;
+          const QTextImageFormat picture = piece.fragment().charFormat().toImageFormat();
+          const QByteArray where = QByteArray(page) + ": " + picture.name().toUtf8();
+          QVERIFY2(block.text().remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty(), where);
+          QVERIFY2(before.isValid(), where);
+          const qreal margin = std::max(before.blockFormat().bottomMargin(), block.blockFormat().topMargin());
+          // Asking for the places lays the blocks out.
+          const qreal gap = layout->blockBoundingRect(block).top() - layout->blockBoundingRect(before).bottom();
+          QVERIFY2(gap <= margin + 1, where + " gap " + QByteArray::number(gap));
+          const QTextLine line = block.layout()->lineForTextPosition(piece.fragment().position() - block.position());
+          QVERIFY2(line.isValid() && line.lineNumber() == 0, where);
+          QVERIFY2(line.height() <= picture.height() + 1, where);
+        }
+      }
+      // Every picture of the page was looked at.
+      QCOMPARE(pictures, static_cast<int>(QString::fromStdString(TempFolder::Read(s.dir.File(page))).count("<img ")));
+    }
   }
 
   void helpIsBoldWhileHoveredAndPlainOverTheBackground() {
