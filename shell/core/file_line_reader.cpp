@@ -6,7 +6,7 @@
 namespace orvelle {
 
 FileLineReader::FileLineReader(const std::string& path, std::size_t chunkSize)
-    : file_(OpenFileForReading(path)), chunkSize_(chunkSize) {}
+    : file_(path), chunkSize_(chunkSize) {}
 
 bool FileLineReader::ReadMore() {
   if (ended_) return false;
@@ -15,14 +15,10 @@ bool FileLineReader::ReadMore() {
   at_ = 0;
   // Read into a buffer that is never cleared first: most files are far smaller than a piece.
   if (!piece_) piece_ = std::make_unique_for_overwrite<char[]>(chunkSize_);
-  const std::size_t got = std::fread(piece_.get(), 1, chunkSize_, file_.get());
+  const std::size_t got = file_.Read(piece_.get(), chunkSize_);
   held_.append(piece_.get(), got);
-  if (got == 0) {
-    if (std::ferror(file_.get())) Raise(err::kPathFileAccessError);
-    ended_ = true;
-    return false;
-  }
-  return true;
+  ended_ = got == 0;
+  return !ended_;
 }
 
 bool FileLineReader::AtEnd() {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "text_file.h"
+#include "file_for_reading.h"
 
 namespace orvelle {
 
@@ -17,7 +17,7 @@ inline constexpr std::size_t kLongestLineRead = 65536;
 
 class FileLineReader {
  public:
-  // Opens a regular file for reading: 53, 76 or 75 as ReadFileBytes raises them.
+  // Opens a regular file for reading: 53, 76 or 75 as FileForReading raises them.
   explicit FileLineReader(const std::string& path, std::size_t chunkSize = 65536);
 
   bool AtEnd();
@@ -29,7 +29,7 @@ class FileLineReader {
   // Reads the next chunk behind what is held; false at the end of the file.
   bool ReadMore();
 
-  OpenFile file_;
+  FileForReading file_;
   std::size_t chunkSize_;
   std::unique_ptr<char[]> piece_;
   std::string held_;

@@ -3,32 +3,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "app_error.h"
+#include "file_for_reading.h"
 #include "file_sync.h"
 #include "folder_entry.h"
 #include "line_reader.h"
+#include "open_error.h"
 
 namespace orvelle {
 namespace fs = std::filesystem;
 
 namespace {
-
-
-[[noreturn]] void RaiseForErrno(int code, const std::string& path) {
-  switch (code) {
-    case ENOENT: {
-      std::error_code ec;
-      const fs::path parent = fs::path(path).parent_path();
-      if (!parent.empty() && !fs::is_directory(parent, ec)) Raise(err::kPathNotFound);
-      Raise(err::kFileNotFound);
-    }
-    case ENOTDIR: Raise(err::kPathNotFound);
-    case ENOSPC: Raise(err::kDiskFull);
-    default: Raise(err::kPathFileAccessError);
-  }
-}
 
 constexpr std::size_t kCopyChunk = 65536;
 
@@ -52,7 +40,7 @@ File Open(const std::string& path, const char* mode) {
   File file;
   errno = 0;
   file.handle = std::fopen(path.c_str(), mode);
-  if (!file.handle) RaiseForErrno(errno, path);
+  if (!file.handle) RaiseForOpenError(errno, path);
   return file;
 }
 
@@ -66,11 +54,9 @@ void Write(File& file, std::string_view bytes) {
 }
 
 void CopyInto(File& to, const std::string& from) {
-  File source = OpenForReading(from);
-  std::string buffer(kCopyChunk, '\0');
-  std::size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), source.handle)) > 0) Write(to, {buffer.data(), got});
-  if (std::ferror(source.handle)) Raise(err::kPathFileAccessError);
+  FileForReading source(from);
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kCopyChunk);
+  for (std::size_t got; (got = source.Read(buffer.get(), kCopyChunk)) > 0;) Write(to, {buffer.get(), got});
 }
 
 // Everything reaches the disk, or the error says why not.
@@ -160,20 +146,19 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
-OpenFile OpenFileForReading(const std::string& path) {
-  File file = OpenForReading(path);
-  OpenFile open(file.handle);
-  file.handle = nullptr;
-  return open;
-}
-
 std::string ReadFileBytes(const std::string& path) {
-  File file = OpenForReading(path);
-  std::string bytes;
-  std::string buffer(kCopyChunk, '\0');
-  std::size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), file.handle)) > 0) bytes.append(buffer.data(), got);
-  if (std::ferror(file.handle)) Raise(err::kPathFileAccessError);
+  FileForReading file(path);
+  // The size the file had when opened, in one read as a rule; then whatever it has grown by.
+  std::string bytes(file.Size(), '\0');
+  std::size_t held = 0;
+  while (held < bytes.size()) {
+    const std::size_t got = file.Read(bytes.data() + held, bytes.size() - held);
+    if (got == 0) break;
+    held += got;
+  }
+  bytes.resize(held);
+  char more[4096];
+  for (std::size_t got; (got = file.Read(more, sizeof more)) > 0;) bytes.append(more, got);
   return bytes;
 }
 

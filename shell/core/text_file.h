@@ -1,8 +1,6 @@
 #pragma once
 // File access for the Qt-free code. File text stays bytes in the system's ANSI
 // code page; failures become AppError with the classic numbers.
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,14 +26,6 @@ std::string ReadFileBytes(const std::string& path);
 
 // 75 unless path names a regular file or nothing: what every reader checks before it opens.
 void RaiseUnlessRegularFile(const std::string& path);
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
-
-// A regular file opened for reading, with the numbers of ReadFileBytes.
-OpenFile OpenFileForReading(const std::string& path);
 
 std::vector<std::string> ReadLines(const std::string& path);
 

@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "app_error.h"
 #include "error_number.h"
-#include "file_line_reader.h"
+#include "odd_file_uses.h"
 #include "settings_file.h"
 #include "temp_folder_test.h"
 #include "text_file.h"
@@ -23,17 +22,10 @@ TEST_F(OddFilesTest, ArePathFileAccessErrorsAndNeverWaitedOn) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const std::string linkToZero = PathOf("zero");
   std::filesystem::create_symlink("/dev/zero", linkToZero);
-  const struct {
-    const char* name;
-    std::function<void(const std::string& path)> use;
-  } uses[] = {
-      {"read whole", [](const std::string& path) { ReadFileBytes(path); }},
-      {"read line by line", [](const std::string& path) { FileLineReader(path).AtEnd(); }},
-      {"the settings file", [](const std::string& path) { ReadSettingsFile(path); }},
-      {"its length", [](const std::string& path) { LengthCreatingFile(path); }},
-      {"appended to", [](const std::string& path) { AppendLines(path, {"x"}); }},
-      {"copied", [this](const std::string& path) { CopyFileReplacing(path, PathOf("copy")); }},
-  };
+  std::vector<OddFileUse> uses = ReadingUses(PathOf("copy"));
+  uses.push_back({"the settings file", [](const std::string& path) { ReadSettingsFile(path); }});
+  uses.push_back({"its length", [](const std::string& path) { LengthCreatingFile(path); }});
+  uses.push_back({"appended to", [](const std::string& path) { AppendLines(path, {"x"}); }});
   for (const std::string& path : {pipe, linkToZero, std::string("/dev/null")}) {
     for (const auto& use : uses) {
       EXPECT_EQ(ErrorNumberOf([&] { use.use(path); }), err::kPathFileAccessError) << path << ": " << use.name;

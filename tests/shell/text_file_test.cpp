@@ -59,6 +59,20 @@ TEST(FileErrors, CarryTheClassicNumbers) {
   EXPECT_EQ(numberOf([&] { CopyFileReplacing(dir.File("missing.txt"), dir.File("b.txt")); }), 53);
 }
 
+// Read in one piece of the size found when opened, then until the end: every byte comes back,
+// whatever the size is against the pieces, a NUL or a Ctrl-Z (an end of file to a text-mode read) included.
+TEST(ReadFileBytes, GivesEveryByteWhateverTheSize) {
+  TempFolder dir;
+  std::string all;
+  for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+  for (const std::size_t size : {0, 1, 255, 4095, 4096, 4097, 65535, 65536, 65537, 300000}) {
+    std::string bytes;
+    while (bytes.size() < size) bytes += all;
+    bytes.resize(size);
+    EXPECT_EQ(ReadFileBytes(dir.Write("bytes.bin", bytes)), bytes) << size << " bytes";
+  }
+}
+
 TEST(ReplaceWithLines, AFailedWriteLeavesTheOldFile) {
   TempFolder dir;
   const std::string file = dir.Write("OrvelleE.ini", "old\r\n");

@@ -1,0 +1,46 @@
+#include <windows.h>
+
+#include <algorithm>
+
+#include "app_error.h"
+#include "file_for_reading.h"
+
+namespace orvelle {
+
+namespace {
+
+HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+}  // namespace
+
+FileForReading::FileForReading(const std::string& path) {
+  // Shared as the C library's own open shares a file, so a file another program holds is read as before.
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    switch (GetLastError()) {
+      case ERROR_FILE_NOT_FOUND: Raise(err::kFileNotFound);
+      case ERROR_PATH_NOT_FOUND: Raise(err::kPathNotFound);
+      default: Raise(err::kPathFileAccessError);  // a folder, a file held without sharing, no right to read
+    }
+  }
+  // A device or a pipe opens as a file does: only a file on a disk is read.
+  LARGE_INTEGER size{};
+  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
+    CloseHandle(file);
+    Raise(err::kPathFileAccessError);
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  size_ = static_cast<std::size_t>(size.QuadPart);
+}
+
+FileForReading::~FileForReading() { CloseHandle(Handle(handle_)); }
+
+std::size_t FileForReading::Read(char* buffer, std::size_t size) {
+  DWORD got = 0;
+  const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+  if (!ReadFile(Handle(handle_), buffer, asked, &got, nullptr)) Raise(err::kPathFileAccessError);
+  return got;
+}
+
+}  // namespace orvelle
