@@ -1,15 +1,20 @@
-// Finds a program's main window by its caption, prints what a screen reader reads of it
-// (UI Automation), then closes it as a user would: the close box, and Yes to the question
-// titled <question title>.
-//   window_probe <caption> <question title> <seconds>
-// Exits 0 when the window appeared, was read and the program ended within the time; 1 when
-// not; 2 on bad usage.
+// Finds a program's main window by its caption, prints what a screen reader reads of it (UI
+// Automation), then works it from outside as a user would, one step after another:
+//   window_probe <caption> <seconds> <step>...
+//   keys=<key>,<key>...   keys pressed in the main window: TAB, SPACE, RETURN, ESCAPE or a letter
+//   answer=<title>:<key>  waits for a window with this title and presses the key in it
+//   close                 the main window's close box
+//   end                   waits for the program to end
+// Every wait ends at the deadline, <seconds> after the start. Exits 0 when every step was done in
+// time, 1 when one was not (it says which), 2 on bad usage.
 #include <windows.h>
 #include <oleauto.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,8 +39,10 @@ Function Entry(HMODULE module, const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-// The window as UI Automation presents it: its name and control type. (Wine's automation
-// client does not yet walk into another process's widgets, so the tree below stays unread.)
+// The window as UI Automation presents it: its name and control type. Only the window itself:
+// Wine 8's automation server deadlocks when asked for a child of a widget toolkit's element (it
+// registers the child on its own thread, which calls back into the window's thread while that
+// thread waits for it), so the widgets are worked through the keyboard instead.
 bool PrintAutomationElement(HWND window) {
   const HMODULE core = LoadLibraryA("uiautomationcore.dll");
   const auto nodeFromHandle = Entry<NodeFromHandle>(core, "UiaNodeFromHandle");
@@ -63,26 +70,104 @@ bool PrintAutomationElement(HWND window) {
   return read;
 }
 
+DWORD Left(DWORD deadline) { return deadline > GetTickCount() ? deadline - GetTickCount() : 0; }
+
+// Waits for a shown top-level window with this caption, nullptr at the deadline.
+HWND WaitForWindow(const std::string& caption, DWORD deadline) {
+  for (;;) {
+    const HWND window = FindWindowA(nullptr, caption.c_str());
+    if (window != nullptr && IsWindowVisible(window)) return window;
+    if (Left(deadline) == 0) return nullptr;
+    Sleep(200);
+  }
+}
+
+// The virtual key of a key name, 0 for none.
+WPARAM VirtualKey(const std::string& name) {
+  if (name == "TAB") return VK_TAB;
+  if (name == "SPACE") return VK_SPACE;
+  if (name == "RETURN") return VK_RETURN;
+  if (name == "ESCAPE") return VK_ESCAPE;
+  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) return std::toupper(name[0]);
+  return 0;
+}
+
+// Pressed and released in the window's queue, so the keys keep their order behind whatever the
+// program does for the one before.
+void PressKey(HWND window, WPARAM key) {
+  const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16;
+  PostMessageA(window, WM_KEYDOWN, key, scanCode | 1);
+  PostMessageA(window, WM_KEYUP, key, scanCode | 0xC0000001);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1) {
+    parts.push_back(text.substr(start, end - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+struct Program {
+  HWND window;
+  HANDLE process;
+};
+
+// One step; false (having said why) when it is not done by the deadline or is no step.
+bool RunStep(const Program& program, const std::string& step, DWORD deadline) {
+  if (step.rfind("keys=", 0) == 0) {
+    for (const std::string& name : Split(step.substr(5), ',')) {
+      const WPARAM key = VirtualKey(name);
+      if (key == 0) {
+        std::printf("no key \"%s\"\n", name.c_str());
+        return false;
+      }
+      PressKey(program.window, key);
+    }
+    std::printf("pressed %s\n", step.substr(5).c_str());
+    return true;
+  }
+  if (step.rfind("answer=", 0) == 0) {
+    const std::string answer = step.substr(7);
+    const std::size_t colon = answer.rfind(':');
+    const WPARAM key = colon == std::string::npos ? 0 : VirtualKey(answer.substr(colon + 1));
+    if (key == 0) {
+      std::printf("no answer in \"%s\"\n", step.c_str());
+      return false;
+    }
+    const std::string title = answer.substr(0, colon);
+    const HWND question = WaitForWindow(title, deadline);
+    if (question == nullptr) {
+      std::printf("no window \"%s\"\n", title.c_str());
+      return false;
+    }
+    std::printf("answering %s to \"%s\"\n", answer.substr(colon + 1).c_str(), title.c_str());
+    PressKey(question, key);
+    return true;
+  }
+  if (step == "close") {
+    std::printf("closing the window\n");
+    return PostMessageA(program.window, WM_CLOSE, 0, 0) != 0;
+  }
+  if (step == "end") {
+    const bool ended = program.process != nullptr && WaitForSingleObject(program.process, Left(deadline)) == WAIT_OBJECT_0;
+    std::printf(ended ? "the program ended\n" : "the program did not end\n");
+    return ended;
+  }
+  std::printf("no step \"%s\"\n", step.c_str());
+  return false;
+}
+
 }  // namespace
 
-// Waits for a top-level window with this caption, nullptr at the deadline.
-HWND WaitForWindow(const char* caption, DWORD deadline) {
-  HWND window = nullptr;
-  while ((window = FindWindowA(nullptr, caption)) == nullptr && GetTickCount() < deadline) Sleep(200);
-  return window;
-}
-
-void PressKey(HWND window, WPARAM key) {
-  PostMessageA(window, WM_KEYDOWN, key, 1);
-  PostMessageA(window, WM_KEYUP, key, 0xC0000001);
-}
-
 int main(int argc, char* argv[]) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: window_probe <caption> <question title> <seconds>\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: window_probe <caption> <seconds> <step>...\n");
     return 2;
   }
-  const DWORD deadline = GetTickCount() + static_cast<DWORD>(std::atoi(argv[3])) * 1000;
+  const DWORD deadline = GetTickCount() + static_cast<DWORD>(std::atoi(argv[2])) * 1000;
   const HWND window = WaitForWindow(argv[1], deadline);
   if (window == nullptr) {
     std::printf("no window \"%s\"\n", argv[1]);
@@ -97,17 +182,10 @@ int main(int argc, char* argv[]) {
 
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
-  const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  const HWND question = WaitForWindow(argv[2], deadline);
-  if (question == nullptr) {
-    std::printf("no question \"%s\"\n", argv[2]);
-    return 1;
+  const Program program{window, OpenProcess(SYNCHRONIZE, FALSE, processId)};
+  for (int i = 3; i < argc; ++i) {
+    std::fflush(stdout);
+    if (!RunStep(program, argv[i], deadline)) return 1;
   }
-  std::printf("answering Yes to \"%s\"\n", argv[2]);
-  PressKey(question, 'Y');
-  const DWORD left = deadline > GetTickCount() ? deadline - GetTickCount() : 0;
-  const bool ended = process != nullptr && WaitForSingleObject(process, left) == WAIT_OBJECT_0;
-  std::printf(ended ? "the program ended\n" : "the program did not end\n");
-  return read && ended ? 0 : 1;
+  return read ? 0 : 1;
 }
