@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +17,7 @@
 #include "aircraft_scan.h"
 #include "aircraft_text_file.h"
 #include "ansi_text.h"
+#include "checkable_entry_model.h"
 #include "control_style.h"
 #include "display_path.h"
 #include "display_text.h"
@@ -26,6 +27,7 @@
 #include "folder_list_box.h"
 #include "horizontal_extent_delegate.h"
 #include "link_label.h"
+#include "list_entry_model.h"
 #include "outside_programs.h"
 #include "page_door.h"
 #include "text_file.h"
@@ -47,9 +49,6 @@ const char* const kAvailableToolTip = " This list displays all Aircraft availabl
 const char* const kExistingToolTip = " This list displays all AI Aircraft presently in use ";
 const char* const kAskForTextFile = "Please select an Aircraft Text File";
 const char* const kTextFileFilter = "Aircraft Text Files (aircraft*.txt)|aircraft*.txt|";
-// An available entry's bytes as its aircraft.cfg gave them: the add action writes these, not the
-// text shown, which cannot give back bytes the code page leaves undefined or a title in UTF-8.
-constexpr int kEntryBytesRole = Qt::UserRole;
 
 void PaintListColours(QWidget* list) {
   // The check boxes keep a green frame so they show on the black background.
@@ -60,18 +59,31 @@ void PaintListColours(QWidget* list) {
 }
 
 void PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
+
+// Each entry keeps its bytes beside the text shown: an available entry's are what its aircraft.cfg
+// gave, and the add action writes those, as the text cannot give back bytes the code page leaves
+// undefined or a title in UTF-8.
+std::vector<ListEntry> EntriesShowing(std::vector<std::string> bytes) {
+  std::vector<ListEntry> entries;
+  entries.reserve(bytes.size());
+  for (std::string& entry : bytes) {
+    QString text = FromAnsi(entry);
+    entries.push_back({std::move(entry), std::move(text)});
+  }
+  return entries;
+}
 }  // namespace
 
 AircraftLoaderTab::AircraftLoaderTab(PageDoor& door) : door_(door) {
   BuildControls();
   BuildLayout();
 
-  connect(Tab0List2, &QListWidget::itemChanged, this, [this] { AvailableListClick(); });
-  connect(Tab0List2, &QListWidget::currentRowChanged, this, [this] { AvailableListClick(); });
+  connect(availableEntries_, &CheckableEntryModel::entryCheckChanged, this, [this] { AvailableListClick(); });
+  connect(Tab0List2->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { AvailableListClick(); });
   connect(optAll, &QRadioButton::clicked, this, [this] { SelectAll(true); });
   connect(optClear, &QRadioButton::clicked, this, [this] { SelectAll(false); });
   connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEditClick(); });
-  connect(Tab0List3, &QListWidget::itemDoubleClicked, this, [this] { cmdEditClick(); });
+  connect(Tab0List3, &QListView::doubleClicked, this, [this] { cmdEditClick(); });
   connect(cmdTtools, &QPushButton::clicked, this, [this] { cmdTtoolsClick(); });
   connect(cmdAddAI, &QPushButton::clicked, this, [this] { cmdAddAIClick(); });
   connect(cmdBrowseFSPath, &QPushButton::clicked, this, [this] { cmdBrowseFSPathClick(); });
@@ -116,12 +128,16 @@ void AircraftLoaderTab::BuildControls() {
   Tab0Help->setPalette(darkBlue);
 
   Tab0Label1 = Named<QLabel>("Tab0Label1", "Available Aircraft:");
-  Tab0List2 = Named<QListWidget>("Tab0List2");
+  Tab0List2 = Named<QListView>("Tab0List2");
+  availableEntries_ = new CheckableEntryModel(Tab0List2);
+  Tab0List2->setModel(availableEntries_);
   Tab0List2->setToolTip(kAvailableToolTip);
   Tab0List2->setAccessibleName("Available Aircraft");
   PaintListColours(Tab0List2);
   Tab0Label2 = Named<QLabel>("Tab0Label2", "Existing AI Aircraft:");
-  Tab0List3 = Named<QListWidget>("Tab0List3");
+  Tab0List3 = Named<QListView>("Tab0List3");
+  existingEntries_ = new ListEntryModel(Tab0List3);
+  Tab0List3->setModel(existingEntries_);
   Tab0List3->setToolTip(kExistingToolTip);
   Tab0List3->setAccessibleName("Existing AI Aircraft");
   PaintListColours(Tab0List3);
@@ -257,28 +273,18 @@ void AircraftLoaderTab::ResetToolTips() {
   Tab0List3->setToolTip(kExistingToolTip);
 }
 
+void AircraftLoaderTab::EmptyLists() {
+  availableEntries_->setEntries({});
+  existingEntries_->setEntries({});
+}
+
 void AircraftLoaderTab::ClearLists() {
-  Tab0List2->clear();
-  Tab0List3->clear();
+  EmptyLists();
   cmdAddAI->setEnabled(false);
   AircraftCount = 0;
   Tab0Label1->setText("Available Aircraft: ");
   Tab0Label2->setText("Existing AI Aircraft: ");
   ResetToolTips();
-}
-
-void AircraftLoaderTab::FillAvailable(const std::vector<std::string>& entries) {
-  const QSignalBlocker quiet(Tab0List2);
-  Tab0List2->setUpdatesEnabled(false);
-  Tab0List2->clear();
-  for (const std::string& entry : entries) {
-    auto* item = new QListWidgetItem(FromAnsi(entry));
-    item->setData(kEntryBytesRole, QByteArray(entry.data(), static_cast<qsizetype>(entry.size())));
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-    Tab0List2->addItem(item);
-  }
-  Tab0List2->setUpdatesEnabled(true);
 }
 
 void AircraftLoaderTab::LoadList() {
@@ -288,8 +294,7 @@ void AircraftLoaderTab::LoadList() {
     door_.WriteToLog();
     SearchActive = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Tab0List2->clear();
-    Tab0List3->clear();
+    EmptyLists();
     AircraftCount = 0;
     Tab0Label1->setText("Available Aircraft: ");
     Tab0Label2->setText("Existing AI Aircraft: ");
@@ -303,9 +308,7 @@ void AircraftLoaderTab::LoadList() {
     AircraftCount = existing.AircraftCount;
     Number = existing.Number;
     AircraftFileName = AircraftFileNameOf(state.AircraftTextDir);
-    QStringList existingLines;
-    for (const std::string& line : existing.lines) existingLines << FromAnsi(line);
-    Tab0List3->addItems(existingLines);
+    existingEntries_->setEntries(EntriesShowing(existing.lines));
     existingExtent_->FitLongestEntry(*Tab0List3);
     Tab0Label2->setText(PathForDisplay("Existing AI Aircraft in " + AircraftFileName + ": " + std::to_string(AircraftCount)));
 
@@ -321,14 +324,14 @@ void AircraftLoaderTab::LoadList() {
     std::vector<std::string> available = ScanAircraftFolder(Dir1->path(), state.ErrMsg, callbacks);
     state.ErrMsg = "Find Available AI";
     FindAvailableAI(available, existing.lines);
-    FillAvailable(available);
+    availableEntries_->setEntries(EntriesShowing(std::move(available)));
     availableExtent_->FitLongestEntry(*Tab0List2);
-    if (Tab0List3->count() > 0) Tab0List3->setCurrentRow(0);
-    if (Tab0List2->count() > 0) Tab0List2->setCurrentRow(0);
+    if (existingEntries_->rowCount() > 0) Tab0List3->setCurrentIndex(existingEntries_->index(0));
+    if (availableEntries_->rowCount() > 0) Tab0List2->setCurrentIndex(availableEntries_->index(0));
     SearchActive = false;
 
     ShowWorkingDisplay(false);
-    if (Tab0List2->count() > 0) {
+    if (availableEntries_->rowCount() > 0) {
       for (QWidget* control : {static_cast<QWidget*>(optFrame), static_cast<QWidget*>(optAll),
                                static_cast<QWidget*>(optClear)}) {
         control->setEnabled(true);
@@ -342,10 +345,10 @@ void AircraftLoaderTab::LoadList() {
       optClear->setAutoExclusive(true);
     }
     QApplication::restoreOverrideCursor();
-    Tab0Label1->setText(QString::fromStdString("Available Aircraft: " + SignedNumberText(Tab0List2->count())));
+    Tab0Label1->setText(QString::fromStdString("Available Aircraft: " + SignedNumberText(availableEntries_->rowCount())));
     Tab0List2->setToolTip(" Check the Aircraft you with to add to the Aircraft text file ");
     Tab0List3->setToolTip(" Double Click to edit the Aircraft text file ");
-    cmdEdit->setEnabled(Tab0List3->count() > 0);
+    cmdEdit->setEnabled(existingEntries_->rowCount() > 0);
     state.TraceMsg = StarPadded("***LoadList Function Completed");
     door_.WriteToLog();
   } catch (const AppError& error) {
@@ -364,21 +367,17 @@ void AircraftLoaderTab::LoadList() {
 
 std::vector<std::string> AircraftLoaderTab::TickedEntries() const {
   std::vector<std::string> ticked;
-  for (int i = 0; i < Tab0List2->count(); ++i) {
-    if (Tab0List2->item(i)->checkState() == Qt::Checked) {
-      ticked.push_back(Tab0List2->item(i)->data(kEntryBytesRole).toByteArray().toStdString());
-    }
+  for (int row = 0; row < availableEntries_->rowCount(); ++row) {
+    if (availableEntries_->isChecked(row)) ticked.push_back(availableEntries_->entry(row).bytes);
   }
   return ticked;
 }
 
 void AircraftLoaderTab::AvailableListClick() {
   if (SearchActive) return;
-  std::size_t ticked = 0;
-  for (int i = 0; i < Tab0List2->count(); ++i) ticked += Tab0List2->item(i)->checkState() == Qt::Checked;
-  QListWidgetItem* current = Tab0List2->currentItem();
-  const bool special = current && current->text() == FromAnsi(std::string(kAllAvailableUsed));
-  if (current && !special && ticked > 0) {
+  const QModelIndex current = Tab0List2->currentIndex();
+  const bool special = current.isValid() && availableEntries_->entry(current.row()).bytes == kAllAvailableUsed;
+  if (current.isValid() && !special && availableEntries_->checkedCount() > 0) {
     cmdAddAI->setEnabled(true);
     cmdAddAI->setFocus();
   } else {
@@ -389,22 +388,21 @@ void AircraftLoaderTab::AvailableListClick() {
 void AircraftLoaderTab::SelectAll(bool tick) {
   ShowWorkingDisplay(true);
   window()->repaint();
-  ProgressBar1->setMaximum(Tab0List2->count());
+  const int count = availableEntries_->rowCount();
+  ProgressBar1->setMaximum(count);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  {
-    const QSignalBlocker quiet(Tab0List2);
-    for (int i = 0; i < Tab0List2->count(); ++i) {
-      Tab0List2->item(i)->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
-      ProgressBar1->setValue(i);
-    }
-  }
+  // Every entry at once, as one change the list redraws once; the bar ends where an entry-by-entry
+  // pass would leave it, at the last entry's index.
+  availableEntries_->setAllChecked(tick);
+  if (count > 0) ProgressBar1->setValue(count - 1);
   ShowWorkingDisplay(false);
   QApplication::restoreOverrideCursor();
-  if (Tab0List2->count() > 0) {
-    const QSignalBlocker quiet(Tab0List2);
-    Tab0List2->setCurrentRow(0);
+  if (count > 0) {
+    // Making the first entry current runs the click handling, unless it was current already.
+    const bool moves = Tab0List2->currentIndex().row() != 0;
+    Tab0List2->setCurrentIndex(availableEntries_->index(0));
+    if (!moves) AvailableListClick();
   }
-  if (Tab0List2->count() > 0) AvailableListClick();
 }
 
 void AircraftLoaderTab::cmdEditClick() {
@@ -582,7 +580,7 @@ void AircraftLoaderTab::EnableTToolsBesideTextFile() {
 void AircraftLoaderTab::FollowEditorFolder(const std::string& folder) {
   AskForTextFileAgain();
   Dir1->setPath(folder);
-  Tab0List3->clear();
+  existingEntries_->setEntries({});
 }
 
 void AircraftLoaderTab::TakeSetAircraftFile(const std::string& path) {

@@ -3,22 +3,24 @@
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
 namespace orvelle {
 
+class CheckableEntryModel;
 class FolderListBox;
 class HorizontalExtentDelegate;
 class LinkLabel;
+class ListEntryModel;
 class PageDoor;
 
 class AircraftLoaderTab : public QWidget {
@@ -74,9 +76,9 @@ class AircraftLoaderTab : public QWidget {
   QPushButton* cmdBrowseText = nullptr;
   LinkLabel* Tab0Help = nullptr;
   QLabel* Tab0Label1 = nullptr;
-  QListWidget* Tab0List2 = nullptr;
+  QListView* Tab0List2 = nullptr;
   QLabel* Tab0Label2 = nullptr;
-  QListWidget* Tab0List3 = nullptr;
+  QListView* Tab0List3 = nullptr;
   QGroupBox* frmDriveDialog = nullptr;
   QComboBox* Drive1 = nullptr;
   FolderListBox* Dir1 = nullptr;
@@ -107,10 +109,14 @@ class AircraftLoaderTab : public QWidget {
   void AskForTextFile();
   // "Run TTools" on when TTools.exe lies beside the current text file.
   void EnableTToolsBesideTextFile();
-  void FillAvailable(const std::vector<std::string>& entries);
+  // Both lists emptied, in one change each.
+  void EmptyLists();
   void ResetToolTips();
 
   PageDoor& door_;
+  // The lists' entries, each with the bytes it stands for; the available ones ticked or not.
+  CheckableEntryModel* availableEntries_ = nullptr;
+  ListEntryModel* existingEntries_ = nullptr;
   HorizontalExtentDelegate* availableExtent_ = nullptr;
   HorizontalExtentDelegate* existingExtent_ = nullptr;
 };

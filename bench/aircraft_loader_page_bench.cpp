@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -52,7 +52,7 @@ void BM_LoadListPage(benchmark::State& state) {
   AircraftLoaderTab& tab = page->window->page0();
   for (auto _ : state) {
     tab.LoadList();
-    if (tab.Tab0List2->count() != kFolders * kVariations) state.SkipWithError("the list was not filled");
+    if (tab.Tab0List2->model()->rowCount() != kFolders * kVariations) state.SkipWithError("the list was not filled");
   }
 }
 

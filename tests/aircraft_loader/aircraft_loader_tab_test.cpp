@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -16,6 +16,7 @@
 #include "fake_install.h"
 #include "fake_platform.h"
 #include "folder_list_box.h"
+#include "list_view_rows.h"
 #include "main_window.h"
 #include "temp_folder.h"
 #include "text_file.h"
@@ -23,6 +24,9 @@
 using namespace orvelle;
 using orvelle::platform::Answer;
 using orvelle::platform::MessageIcon;
+using orvelle::testing::RowCheckState;
+using orvelle::testing::Rows;
+using orvelle::testing::RowTexts;
 using orvelle::testing::TempFolder;
 
 namespace {
@@ -62,12 +66,8 @@ struct Page0 {
     fake.dialogs.fileAnswers.push_back(file);
     page().cmdBrowseText->click();
   }
-  QStringList Available() {
-    QStringList items;
-    for (int i = 0; i < page().Tab0List2->count(); ++i) items << page().Tab0List2->item(i)->text();
-    return items;
-  }
-  void Tick(int row) { page().Tab0List2->item(row)->setCheckState(Qt::Checked); }
+  QStringList Available() { return RowTexts(page().Tab0List2); }
+  void Tick(int row) { orvelle::testing::SetRowCheckState(page().Tab0List2, row, Qt::Checked); }
 };
 
 }  // namespace
@@ -83,7 +83,7 @@ class AircraftLoaderTabTest : public QObject {
     QCOMPARE(p.Available(), QStringList({"Alpha Three 250", "Alpha Two 250", "Beta Two 90"}));
     QCOMPARE(p.page().Tab0Label1->text(), QString("Available Aircraft:  3"));
     QCOMPARE(p.page().Tab0Label2->text(), QString("Existing AI Aircraft in aircraft_mine.txt: 3"));
-    QCOMPARE(p.page().Tab0List3->count(), 3);
+    QCOMPARE(Rows(p.page().Tab0List3), 3);
     QVERIFY(p.page().cmdEdit->isEnabled());
     QVERIFY(!p.page().cmdAddAI->isEnabled());
     QVERIFY(p.page().optAll->isEnabled());
@@ -109,7 +109,7 @@ class AircraftLoaderTabTest : public QObject {
     QCOMPARE(p.fake.dialogs.shown.back().title, std::string("Add AI"));
     QCOMPARE(p.fake.dialogs.shown.back().icon, MessageIcon::Information);
     QCOMPARE(p.Available(), QStringList({"Alpha Two 250"}));
-    QCOMPARE(p.page().Tab0List3->count(), 5);
+    QCOMPARE(Rows(p.page().Tab0List3), 5);
     QVERIFY(p.window->state().AircraftFileCreated);
     QVERIFY(std::filesystem::exists(p.textFile + ".Backup1"));
   }
@@ -137,14 +137,54 @@ class AircraftLoaderTabTest : public QObject {
   void selectAllAndClearAllDriveTheAddButton() {
     Page0 p;
     p.Choose(p.textFile);
+    // The list hears of every tick at once, not of each entry.
+    QSignalSpy changes(p.page().Tab0List2->model(), &QAbstractItemModel::dataChanged);
     p.page().optAll->click();
-    for (int i = 0; i < p.page().Tab0List2->count(); ++i) {
-      QCOMPARE(p.page().Tab0List2->item(i)->checkState(), Qt::Checked);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0][0].toModelIndex().row(), 0);
+    QCOMPARE(changes[0][1].toModelIndex().row(), Rows(p.page().Tab0List2) - 1);
+    for (int i = 0; i < Rows(p.page().Tab0List2); ++i) {
+      QCOMPARE(RowCheckState(p.page().Tab0List2, i), Qt::Checked);
     }
     QVERIFY(p.page().cmdAddAI->isEnabled());
     p.page().optClear->click();
-    QCOMPARE(p.page().Tab0List2->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(RowCheckState(p.page().Tab0List2, 0), Qt::Unchecked);
     QVERIFY(!p.page().cmdAddAI->isEnabled());
+  }
+
+  // The user's ways to tick: a click on an entry's box, the space bar on the current entry.
+  void anEntryIsTickedByAClickOnItsBoxOrTheSpaceBar() {
+    Page0 p;
+    p.Choose(p.textFile);
+    QListView* list = p.page().Tab0List2;
+    orvelle::testing::ClickRowCheckBox(list, 1);
+    QCOMPARE(RowCheckState(list, 1), Qt::Checked);
+    QVERIFY(p.page().cmdAddAI->isEnabled());
+    QCOMPARE(p.page().TickedEntries(), std::vector<std::string>{"Alpha Two 250"});
+    orvelle::testing::ClickRowCheckBox(list, 1);
+    QCOMPARE(RowCheckState(list, 1), Qt::Unchecked);
+    QVERIFY(!p.page().cmdAddAI->isEnabled());
+
+    list->setCurrentIndex(list->model()->index(2, 0));
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(RowCheckState(list, 2), Qt::Checked);
+    QVERIFY(p.page().cmdAddAI->isEnabled());
+    QCOMPARE(p.page().TickedEntries(), std::vector<std::string>{"Beta Two 90"});
+  }
+
+  void aDoubleClickOnTheExistingListEditsTheFile() {
+    Page0 p;
+    p.Choose(p.textFile);
+    p.fake.dialogs.answers = {Answer::No};
+    QListView* list = p.page().Tab0List3;
+    // As the system sends a double-click to a widget: a click, then the second press as a double-click.
+    const QPoint row = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    QCOMPARE(p.fake.processes.started.size(), std::size_t{1});
+    QCOMPARE(p.fake.processes.started.back().programAndArguments,
+             (std::vector<std::string>{"NOTEPAD.EXE", p.textFile}));
+    QCOMPARE(p.fake.dialogs.shown.back().title, std::string("Edit Aircraft Text File"));
   }
 
   void theUsedUpEntryNeverEnablesAdding() {
@@ -174,11 +214,11 @@ class AircraftLoaderTabTest : public QObject {
     QCOMPARE(question.text, "Have you made changes to the " + p.textFile + " file? ");
     QCOMPARE(question.title, std::string("Edit Aircraft Text File"));
     QCOMPARE(question.defaultButton, Answer::No);
-    QCOMPARE(p.page().Tab0List3->count(), 3);
+    QCOMPARE(Rows(p.page().Tab0List3), 3);
 
     p.fake.dialogs.answers = {Answer::Yes};
     p.page().cmdEdit->click();
-    QCOMPARE(p.page().Tab0List3->count(), 1);
+    QCOMPARE(Rows(p.page().Tab0List3), 1);
     QVERIFY(p.Available().contains("Beta 90"));
   }
 

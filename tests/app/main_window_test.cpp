@@ -19,6 +19,7 @@
 #include "fake_platform.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
 #include "folder_list_box.h"
+#include "list_view_rows.h"
 #include "main_window.h"
 #include "temp_folder.h"
 #include "text_file.h"
@@ -165,8 +166,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(run.window->state().AirCraftDir, aircraft);
     QCOMPARE(run.window->state().AircraftTextDir, textFile);
     QCOMPARE(run.window->page0().lblFSPath->text(), QString::fromStdString(aircraft));
-    QCOMPARE(run.window->page0().Tab0List3->count(), 1);
-    QCOMPARE(run.window->page0().Tab0List2->item(0)->text(), QString("C172 124"));
+    QCOMPARE(orvelle::testing::Rows(run.window->page0().Tab0List3), 1);
+    QCOMPARE(orvelle::testing::RowText(run.window->page0().Tab0List2, 0), QString("C172 124"));
     QVERIFY(!IsHighlighted(run.window->page0().lblAircraftTextFile));
     QVERIFY(run.window->page0().cmdTtools->isEnabled());
     QCOMPARE(run.window->page2().tab2TToolsDir->title(), QString("TTools Directory"));

@@ -10,6 +10,7 @@
 #include "aircraft_loader/aircraft_loader_tab.h"
 #include "fake_install.h"
 #include "folder_list_box.h"
+#include "list_view_rows.h"
 #include "main_window.h"
 #include "temp_folder.h"
 #include "text_file.h"
@@ -58,8 +59,8 @@ inline void CheckPathThroughPage0(const std::string& folderBytes, const QString&
   install.fake.dialogs.fileAnswers.push_back(textFile);
   page.cmdBrowseText->click();
   QVERIFY(install.fake.dialogs.shown.empty());
-  QCOMPARE(page.Tab0List3->count(), 1);  // the file was read
-  QCOMPARE(page.Tab0List2->item(0)->text(), QString("C172 124"));
+  QCOMPARE(Rows(page.Tab0List3), 1);  // the file was read
+  QCOMPARE(RowText(page.Tab0List2, 0), QString("C172 124"));
   QCOMPARE(page.lblFSPath->text(), aircraftShown);
   QCOMPARE(page.lblAircraftTextFile->text(), Shortened(textFileShown, 50));
 
@@ -76,7 +77,7 @@ inline void CheckPathThroughPage0(const std::string& folderBytes, const QString&
   install.fake.dialogs.shown.clear();
   window->Load();
   QVERIFY(install.fake.dialogs.shown.empty());
-  QCOMPARE(window->page0().Tab0List3->count(), 1);
+  QCOMPARE(Rows(window->page0().Tab0List3), 1);
   QCOMPARE(window->page0().lblAircraftTextFile->text(), Shortened(textFileShown, 60));
 }
 

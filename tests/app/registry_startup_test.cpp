@@ -17,6 +17,7 @@
 #include "fake_platform.h"
 #include "folder_list_box.h"
 #include "link_label.h"
+#include "list_view_rows.h"
 #include "main_window.h"
 #include "splash_window.h"
 #include "temp_folder.h"
@@ -62,7 +63,7 @@ class RegistryStartupTest : public QObject {
     Machine m;
     m.Start();
     QCOMPARE(m.window->page0().lblFSPath->text(), QString());
-    QCOMPARE(m.window->page0().Tab0List2->count(), 0);
+    QCOMPARE(orvelle::testing::Rows(m.window->page0().Tab0List2), 0);
     QVERIFY(m.fake.dialogs.shown.empty());
   }
 

@@ -21,6 +21,7 @@
 #include "fake_install.h"
 #include "fake_platform.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
+#include "list_view_rows.h"
 #include "main_window.h"
 #include "settings_file.h"
 #include "temp_folder.h"
@@ -108,8 +109,8 @@ struct Page2 {
   // On page 0: the first available aircraft ticked, "Add Aircraft".
   void AddAircraft() {
     AircraftLoaderTab& page0 = window->page0();
-    QVERIFY(page0.Tab0List2->count() > 0);
-    page0.Tab0List2->item(0)->setCheckState(Qt::Checked);
+    QVERIFY(orvelle::testing::Rows(page0.Tab0List2) > 0);
+    orvelle::testing::SetRowCheckState(page0.Tab0List2, 0, Qt::Checked);
     page0.cmdAddAI->click();
   }
 };
@@ -306,7 +307,7 @@ class FlightPlanSetTabTest : public QObject {
     QVERIFY(p.state().AddAircraftFlag);
     QCOMPARE(ContentOf(aircraft), std::string());  // created at once, empty
     QCOMPARE(p.state().AircraftTextDir, aircraft);
-    QCOMPARE(p.window->page0().Tab0List2->count(), 2);
+    QCOMPARE(orvelle::testing::Rows(p.window->page0().Tab0List2), 2);
     p.AddAircraft();
     QCOMPARE(p.window->CurrentPage(), 2);
     QCOMPARE(page.tab2txtAircraft->text(), QString::fromStdString(aircraft));
@@ -326,7 +327,7 @@ class FlightPlanSetTabTest : public QObject {
     // The new aircraft file is page 0's current file.
     QCOMPARE(p.state().AircraftTextDir, aircraft);
     QCOMPARE(p.window->page0().lblAircraftTextFile->text(), QString::fromStdString(ShortenedPath(aircraft, 60)));
-    QCOMPARE(p.window->page0().Tab0List3->count(), 1);
+    QCOMPARE(orvelle::testing::Rows(p.window->page0().Tab0List3), 1);
     QVERIFY(page.FPSetCreated);
     QVERIFY(!p.state().AddAirportsFlag && !p.state().AddAircraftFlag);
   }
@@ -368,7 +369,7 @@ class FlightPlanSetTabTest : public QObject {
     QCOMPARE(ContentOf(p.InTools("Aircraft_Summer.txt")), Fixture("aircraft_winter.txt"));
     // Page 0 lists the copy, so its next entry is numbered after the copy's last one.
     QCOMPARE(p.state().AircraftTextDir, p.InTools("Aircraft_Summer.txt"));
-    QCOMPARE(p.window->page0().Tab0List3->count(), 2);
+    QCOMPARE(orvelle::testing::Rows(p.window->page0().Tab0List3), 2);
     QCOMPARE(p.window->page0().Number, std::int16_t(12));
     // The page starts again at the name.
     QVERIFY(page.tab2txtFltPlan->isEnabled());
@@ -590,7 +591,7 @@ class FlightPlanSetTabTest : public QObject {
       p.window->SelectPage(2);
       p.Choose(page.tab2optCreateNewAircraft, page.tab2cmdAircraft);
       // Shown on page 0 with its entries.
-      QCOMPARE(p.window->page0().Tab0List3->count(), 2);
+      QCOMPARE(orvelle::testing::Rows(p.window->page0().Tab0List3), 2);
       if (abandon) {
         p.AddAircraft();
         page.tab2cmdCancel->click();
