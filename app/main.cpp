@@ -3,9 +3,11 @@
 
 #include "main_window.h"
 #include "os_services.h"
+#include "program_command_line.h"
 #include "qt_dialogs.h"
 
 int main(int argc, char* argv[]) {
+  // Takes its own options out of argc and argv.
   QApplication application(argc, argv);
   QApplication::setApplicationName("OrvelleUtility");
 
@@ -13,6 +15,6 @@ int main(int argc, char* argv[]) {
   orvelle::platform::QtDialogs dialogs;
   orvelle::frmOrvelleEditor window({os.registry, os.processes, os.shell, os.system, dialogs});
   dialogs.SetOwner(&window);
-  window.Load();
+  window.Load(orvelle::platform::ProgramCommandLine(argc, argv));
   return application.exec();
 }

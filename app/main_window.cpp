@@ -17,7 +17,6 @@
 #include "aircraft_loader/aircraft_loader_tab.h"
 #include "airport_loader/airport_loader_tab.h"
 #include "ansi_text.h"
-#include "display_path.h"
 #include "config_editor/config_editor_tab.h"
 #include "control_style.h"
 #include "about_box.h"
@@ -192,7 +191,7 @@ void frmOrvelleEditor::RunStartupStep(const std::function<void()>& step) {
   }
 }
 
-void frmOrvelleEditor::Load() {
+void frmOrvelleEditor::Load(const std::string& commandLine) {
   state_.AddAirportsFlag = false;
   state_.AddAircraftFlag = false;
   state_.AircraftFileCreated = false;
@@ -215,8 +214,7 @@ void frmOrvelleEditor::Load() {
   try {
     page1_->Tab1lblAirportTextFileName->setText("Please Select Airport Text file to Edit --->");
     SetHighlighted(page1_->Tab1lblAirportTextFileName, true);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    state_.strAirportTextFileName = platform::PathFromDisplay(arguments.join(' '));
+    state_.strAirportTextFileName = commandLine;
     page1_->Tab1lblDragnDrop->setText("Drag and Drop Country, Province/Sate or City into the Airport List --->");
     page1_->LoadCountry([this](int value, int maximum, const std::string& label) {
       ShowStartupProgress(value, maximum, label);

@@ -32,8 +32,9 @@ class frmOrvelleEditor : public QMainWindow, public PageDoor {
   explicit frmOrvelleEditor(platform::Platform platform, QWidget* parent = nullptr);
   ~frmOrvelleEditor() override;
 
-  // Start-up: restores the previous run and shows the window.
-  void Load();
+  // Start-up: restores the previous run and shows the window. commandLine is the program's
+  // (program_command_line.h): the airport file page 1 starts with, empty when there is none.
+  void Load(const std::string& commandLine = {});
 
   // The door's shared services (page_door.h).
   WindowState& state() override { return state_; }

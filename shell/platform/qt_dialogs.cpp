@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "ansi_text.h"
+#include "display_message.h"
 #include "display_path.h"
 #include "display_text.h"
 
@@ -26,7 +27,7 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
 
 // Message texts separate their lines with a carriage return.
 QString DisplayText(const std::string& text) {
-  QString shown = FromAnsi(text);
+  QString shown = MessageForDisplay(text);
   shown.replace("\r\n", "\n");
   shown.replace('\r', '\n');
   return ShortenedForDisplay(shown);
@@ -47,7 +48,7 @@ QStringList QtNameFilters(const std::string& filter) {
 }
 
 Answer QtDialogs::ShowMessage(const MessageBoxSpec& request) {
-  const QString title = request.title.empty() ? QApplication::applicationName() : FromAnsi(request.title);
+  const QString title = request.title.empty() ? QApplication::applicationName() : MessageForDisplay(request.title);
   QMessageBox box(QtIcon(request.icon), title, DisplayText(request.text), QMessageBox::NoButton, owner_);
   if (request.buttons == MessageButtons::YesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -1,0 +1,9 @@
+#include "ansi_text.h"
+#include "display_message.h"
+
+namespace orvelle::platform {
+
+// Paths are in the code page too.
+QString MessageForDisplay(const std::string& text) { return FromAnsi(text); }
+
+}  // namespace orvelle::platform
