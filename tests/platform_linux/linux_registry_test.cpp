@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "os_services.h"
+#include "run_program.h"
 #include "temp_folder.h"
 
 namespace orvelle::platform {
@@ -47,6 +48,64 @@ TEST(LinuxRegistry, AStoreThatCannotBeReadIsAnEmptyRegistry) {
   EXPECT_FALSE(unreadable.CreateKey(Hive::CurrentUser, "SOFTWARE\\Kestrana"));
   LinuxRegistry broken(QString::fromStdString(garbage));
   EXPECT_NE(broken.Query(Hive::LocalMachine, "SOFTWARE\\Nothing", "x").status, 0);
+}
+
+// Bytes that are no UTF-8, and the marks the store's own format uses.
+const std::string kAwkwardTexts[] = {
+    "/home/u/Trafic \xE9t\xE9/FS9",          // Latin-1
+    "/home/u/Trafic \xC3\xA9t\xC3\xA9/FS9",  // UTF-8
+    "/tmp/\xE9" "a\xE9" "0/FS9",              // hex digits right after a byte above 127
+    "/tmp/My Traffic, 2026; \"FS9\" = #1 \\x41\\",
+    " blanks around ",
+    "",
+};
+
+TEST(LinuxRegistry, AWrittenTextComesBackAsItsBytes) {
+  TempFolder dir;
+  const QString store = QString::fromStdString(dir.File("registry.ini"));
+  const std::string key = "SOFTWARE\\Kestrana\\Orvelle\\Path";
+  {
+    LinuxRegistry registry(store);
+    ASSERT_TRUE(registry.CreateKey(Hive::CurrentUser, key));
+    for (std::size_t i = 0; i < std::size(kAwkwardTexts); ++i) {
+      ASSERT_TRUE(registry.SetText(Hive::CurrentUser, key, "Value" + std::to_string(i), kAwkwardTexts[i]));
+    }
+  }
+  LinuxRegistry registry(store);
+  for (std::size_t i = 0; i < std::size(kAwkwardTexts); ++i) {
+    const RegistryRead read = registry.Query(Hive::CurrentUser, key, "Value" + std::to_string(i));
+    ASSERT_EQ(read.status, 0) << kAwkwardTexts[i];
+    EXPECT_EQ(std::get<std::string>(read.value), kAwkwardTexts[i]);
+  }
+}
+
+// scripts/run starts the demo with the store scripts/demo-registry prints.
+TEST(LinuxRegistry, TheDemoStoreGivesTheSimulatorFolderAsItsBytes) {
+  for (const std::string& folder : kAwkwardTexts) {
+    TempFolder dir;
+    const std::string store = dir.File("registry.ini");
+    ASSERT_EQ(testing::RunProgram("/bin/bash", {"-c", "\"$0\" \"$1\" > \"$2\"",
+                                                ORVELLE_SOURCE_DIR "/scripts/demo-registry", folder, store}),
+              0);
+    LinuxRegistry registry(QString::fromStdString(store));
+    const RegistryRead read =
+        registry.Query(Hive::LocalMachine, "SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0", "EXE Path");
+    ASSERT_EQ(read.status, 0) << folder;
+    EXPECT_EQ(std::get<std::string>(read.value), folder);
+  }
+}
+
+// As older stores and hands write it: text as the file names' UTF-8.
+TEST(LinuxRegistry, AStoreOfPlainTextReadsAsItsUtf8) {
+  TempFolder dir;
+  const std::string store = dir.Write("registry.ini",
+                                      "[hkey_current_user]\nsoftware\\k\\key.exists=1\n"
+                                      "software\\k\\value.path=sz:/tmp/Trafic \xC3\xA9t\xC3\xA9\n"
+                                      "software\\k\\value.count=dword:7\n");
+  LinuxRegistry registry(QString::fromStdString(store));
+  EXPECT_EQ(std::get<std::string>(registry.Query(Hive::CurrentUser, "Software\\K", "Path").value),
+            "/tmp/Trafic \xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(std::get<std::uint32_t>(registry.Query(Hive::CurrentUser, "Software\\K", "Count").value), 7u);
 }
 
 TEST(LinuxCommandFor, WindowsProgramNamesBecomeTheirStandIns) {

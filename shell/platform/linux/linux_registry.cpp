@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -10,8 +11,8 @@ namespace orvelle::platform {
 namespace {
 
 // A value is stored with its type, so text "5" and the number 5 stay apart.
-const QString kTextPrefix = QStringLiteral("sz:");
-const QString kNumberPrefix = QStringLiteral("dword:");
+constexpr QByteArrayView kTextPrefix = "sz:";
+constexpr QByteArrayView kNumberPrefix = "dword:";
 // Marks that a key exists even while it holds no values.
 const QString kKeyMarker = QStringLiteral("key.exists");
 
@@ -31,6 +32,12 @@ QString GroupOf(Hive hive, const std::string& key) {
 
 QString ValueKey(const std::string& name) { return QStringLiteral("value.") + QString::fromStdString(name).toLower(); }
 
+// Text values are written as bytes, which the store escapes, so a path keeps bytes that are no
+// UTF-8; a value written as plain text (by hand, or by an older store) is the file names' UTF-8.
+QByteArray StoredBytes(const QVariant& stored) {
+  return stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : QFile::encodeName(stored.toString());
+}
+
 }  // namespace
 
 LinuxRegistry::LinuxRegistry() : storePath_(DefaultStorePath()) {}
@@ -42,11 +49,11 @@ RegistryRead LinuxRegistry::Query(Hive hive, const std::string& key, const std::
   if (!store.contains(kKeyMarker)) return {2, {}};
   const QVariant stored = store.value(ValueKey(name));
   if (!stored.isValid()) return {2, {}};
-  const QString text = stored.toString();
-  if (text.startsWith(kTextPrefix)) return {0, text.mid(kTextPrefix.size()).toStdString()};
-  if (text.startsWith(kNumberPrefix)) {
+  const QByteArray bytes = StoredBytes(stored);
+  if (bytes.startsWith(kTextPrefix)) return {0, bytes.mid(kTextPrefix.size()).toStdString()};
+  if (bytes.startsWith(kNumberPrefix)) {
     bool ok = false;
-    const std::uint32_t number = text.mid(kNumberPrefix.size()).toUInt(&ok);
+    const std::uint32_t number = bytes.mid(kNumberPrefix.size()).toUInt(&ok);
     if (ok) return {0, number};
   }
   return {-1, {}};
@@ -62,7 +69,7 @@ bool LinuxRegistry::CreateKey(Hive hive, const std::string& key) {
   return store.status() == QSettings::NoError;
 }
 
-bool LinuxRegistry::SetStored(Hive hive, const std::string& key, const std::string& name, const QString& stored) {
+bool LinuxRegistry::SetStored(Hive hive, const std::string& key, const std::string& name, const QVariant& stored) {
   QSettings store(storePath_, QSettings::IniFormat);
   store.beginGroup(GroupOf(hive, key));
   if (!store.contains(kKeyMarker)) return false;
@@ -73,11 +80,11 @@ bool LinuxRegistry::SetStored(Hive hive, const std::string& key, const std::stri
 }
 
 bool LinuxRegistry::SetText(Hive hive, const std::string& key, const std::string& name, const std::string& value) {
-  return SetStored(hive, key, name, kTextPrefix + QString::fromStdString(value));
+  return SetStored(hive, key, name, kTextPrefix.toByteArray() + QByteArray::fromStdString(value));
 }
 
 bool LinuxRegistry::SetNumber(Hive hive, const std::string& key, const std::string& name, std::uint32_t value) {
-  return SetStored(hive, key, name, kNumberPrefix + QString::number(value));
+  return SetStored(hive, key, name, QString::fromLatin1(kNumberPrefix) + QString::number(value));
 }
 
 }  // namespace orvelle::platform

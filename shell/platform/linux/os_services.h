@@ -1,6 +1,7 @@
 #pragma once
 // The Linux stand-ins for the Windows services (see DESIGN.md, "Linux in place of Windows").
 #include <QString>
+#include <QVariant>
 
 #include "../platform.h"
 
@@ -18,7 +19,7 @@ class LinuxRegistry : public Registry {
   bool SetNumber(Hive hive, const std::string& key, const std::string& name, std::uint32_t value) override;
 
  private:
-  bool SetStored(Hive hive, const std::string& key, const std::string& name, const QString& stored);
+  bool SetStored(Hive hive, const std::string& key, const std::string& name, const QVariant& stored);
   QString storePath_;
 };
 
