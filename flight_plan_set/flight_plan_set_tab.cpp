@@ -236,6 +236,11 @@ SetFilePaths FlightPlanSetTab::SetPaths() const {
   return {FullFltPlanName, state.FullAirportName, state.FullAircraftName};
 }
 
+void FlightPlanSetTab::ShowFile(QLineEdit* box, std::string& shownFile, const std::string& path) {
+  shownFile = path;
+  box->setText(PathForDisplay(path));
+}
+
 void FlightPlanSetTab::Log(const std::string& line) {
   door_.state().TraceMsg = line;
   door_.WriteToLog();
@@ -361,7 +366,7 @@ void FlightPlanSetTab::tab2cmdAirport_Click() {
       door_.ShowAddAirportHelpIfWanted();
     }
     tab2optCreateNewAircraft->setToolTip(" Create an empty Aircraft File and add Aircraft to it later ");
-    tab2txtAirport->setText(PathForDisplay(chosen));
+    ShowFile(tab2txtAirport, airportFileShown_, chosen);
     tab2Frame2->setEnabled(false);
     tab2Frame3->setEnabled(true);
     HighlightStep(tab2Frame3);
@@ -383,7 +388,7 @@ void FlightPlanSetTab::tab2cmdAircraft_Click() {
       const std::string chosen =
           ChooseFileToCopy("Aircraft Text Files (*.txt)|aircraft*.txt|", "Please select the Aircraft Text File!");
       if (chosen.empty()) return;
-      tab2txtAircraft->setText(PathForDisplay(chosen));
+      ShowFile(tab2txtAircraft, aircraftFileShown_, chosen);
       Log("Aircraft Text File = " + chosen);
     } else {
       // "Create New": page 0 fills the new file and hands back.
@@ -409,8 +414,8 @@ void FlightPlanSetTab::MoveToCreateStep() {
 
 void FlightPlanSetTab::tab2cmdCreateNewFP_Click() {
   WindowState& state = door_.state();
-  const SetFileChoice choice{tab2optCopyFile->isChecked(), PathFromDisplay(tab2txtAirport->text()),
-                             tab2optCopyExistingAircraft->isChecked(), PathFromDisplay(tab2txtAircraft->text())};
+  const SetFileChoice choice{tab2optCopyFile->isChecked(), airportFileShown_, tab2optCopyExistingAircraft->isChecked(),
+                             aircraftFileShown_};
   platform::Dialogs& dialogs = door_.services().dialogs;
   std::string missing;
   try {
@@ -464,8 +469,8 @@ void FlightPlanSetTab::tab2cmdCancel_Click() {
   state.AddAirportsFlag = false;
   state.AircraftFileCreated = false;
   state.AddAircraftFlag = false;
-  tab2txtAirport->clear();
-  tab2txtAircraft->clear();
+  ShowFile(tab2txtAirport, airportFileShown_, {});
+  ShowFile(tab2txtAircraft, aircraftFileShown_, {});
   SetEnabled({tab2TToolsDir, tab2cmdFindTTools}, true);
   const bool knowsTTools = !tab2txtTToolsDir->text().isEmpty();
   SetEnabled({tab2Frame12, tab2Command2, tab2txtFltPlan}, knowsTTools);
@@ -491,10 +496,10 @@ void FlightPlanSetTab::tab2cmdQuit_Click() {
   door_.QuitFromPage(2);
 }
 
-void FlightPlanSetTab::TakeBackAirportFile(const std::string& path) { tab2txtAirport->setText(PathForDisplay(path)); }
+void FlightPlanSetTab::TakeBackAirportFile(const std::string& path) { ShowFile(tab2txtAirport, airportFileShown_, path); }
 
 void FlightPlanSetTab::TakeBackAircraftFile(const std::string& path) {
-  tab2txtAircraft->setText(PathForDisplay(path));
+  ShowFile(tab2txtAircraft, aircraftFileShown_, path);
   door_.SelectPage(PageDoor::kFlightPlanSetPage);
   tab2cmdCreateNewFP->setFocus();
 }

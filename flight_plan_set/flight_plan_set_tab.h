@@ -84,8 +84,14 @@ class FlightPlanSetTab : public QWidget {
   SetFilePaths SetPaths() const;
   void Log(const std::string& line);
 
+  // The file a read-only box shows, kept as the file system's bytes: its text may not give them
+  // back (a name that is no UTF-8 on Linux).
+  void ShowFile(QLineEdit* box, std::string& shownFile, const std::string& path);
+
   PageDoor& door_;
   KeptSetFiles kept_;
+  std::string airportFileShown_;   // tab2txtAirport's
+  std::string aircraftFileShown_;  // tab2txtAircraft's
 };
 
 }  // namespace orvelle
