@@ -10,6 +10,7 @@
 #include <QStorageInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "ansi_text.h"
 #include "os_services.h"
@@ -54,10 +55,16 @@ std::string LinuxSystem::UserProgramDataFolder() {
       .toStdString();
 }
 
-std::string LinuxSystem::CurrentFolder() { return QDir::currentPath().toLocal8Bit().toStdString(); }
+// The folder's own bytes: Qt's text could not hold a name that is no UTF-8.
+std::string LinuxSystem::CurrentFolder() {
+  std::error_code error;
+  return std::filesystem::current_path(error).string();
+}
 
 bool LinuxSystem::SetCurrentFolder(const std::string& path) {
-  return QDir::setCurrent(QString::fromLocal8Bit(path.c_str()));
+  std::error_code error;
+  std::filesystem::current_path(path, error);
+  return !error;
 }
 
 LocalTime LinuxSystem::Now() {
