@@ -9,8 +9,6 @@
 #include <QAbstractItemView>
 #include <QListWidget>
 #include <QApplication>
-#include <QImage>
-#include <QPixmap>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,14 +16,14 @@
 #include "aircraft_loader/aircraft_loader_tab.h"
 #include "against_raw_read.h"
 #include "config_editor/config_editor_tab.h"
-#include "fake_platform.h"
-#include "generated_install.h"
 #include "main_window.h"
 #include "page_door.h"
 #include "peak_memory.h"
+#include "started_window.h"
 
 namespace fs = std::filesystem;
 using namespace orvelle;
+using bench::Program;
 
 namespace {
 
@@ -41,39 +39,13 @@ std::vector<int> Sizes() {
   return sizes;
 }
 
-// The offscreen platform warns at every window shown that it cannot pass size hints on.
-void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains("propagateSizeHints")) return;
-  qt_message_output(type, context, message);
-}
-
-// A program folder the window starts in, with or without an install named by its settings.
-struct Program {
-  platform::fake::FakePlatform fake;
-  bench::GeneratedInstall install;
-};
-
-void MakeProgramFolder(Program& program, const fs::path& folder) {
-  fs::create_directories(folder);
-  program.fake.system.currentFolder = folder.string();
-  program.fake.system.systemDirectory = ORVELLE_DATA_DIR;
-}
-
-void PaintShownPage(frmOrvelleEditor& window) {
-  QCoreApplication::processEvents();
-  const QImage image = window.grab().toImage();
-  benchmark::DoNotOptimize(image.constBits());
-}
-
 int Rows(const QAbstractItemView* list) { return list->model()->rowCount(); }
 
 // A start as the user sees it: the window up with page 0, then page 3 chosen.
-std::unique_ptr<frmOrvelleEditor> StartAndPaint(Program& program) {
-  auto window = std::make_unique<frmOrvelleEditor>(program.fake.platform());
-  window->Load();
-  PaintShownPage(*window);
+std::unique_ptr<frmOrvelleEditor> StartAndPaintBothPages(Program& program) {
+  std::unique_ptr<frmOrvelleEditor> window = bench::StartAndPaint(program);
   window->SelectPage(PageDoor::kEditorPage);
-  PaintShownPage(*window);
+  bench::PaintShownPage(*window);
   return window;
 }
 
@@ -85,7 +57,7 @@ bool ListsFilled(frmOrvelleEditor& window, const Program& program) {
 
 void Start(benchmark::State& state, Program& program) {
   for (auto _ : state) {
-    std::unique_ptr<frmOrvelleEditor> window = StartAndPaint(program);
+    std::unique_ptr<frmOrvelleEditor> window = StartAndPaintBothPages(program);
     state.PauseTiming();
     if (!ListsFilled(*window, program)) state.SkipWithError("the lists were not filled");
     window.reset();
@@ -97,7 +69,7 @@ void Start(benchmark::State& state, Program& program) {
 long long PeakOfStart(Program& program) {
   bench::ResetPeak();
   const long long before = bench::ResidentBytes();
-  std::unique_ptr<frmOrvelleEditor> window = StartAndPaint(program);
+  std::unique_ptr<frmOrvelleEditor> window = StartAndPaintBothPages(program);
   const long long peak = bench::PeakResidentBytes() - before;
   window.reset();
   return peak;
@@ -110,7 +82,7 @@ std::string FloorName(int folders) { return "BM_RawRead_" + std::to_string(folde
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietOffscreenWarnings);
+  qInstallMessageHandler(bench::QuietOffscreenWarnings);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -118,17 +90,12 @@ int main(int argc, char** argv) {
   const fs::path root = fs::temp_directory_path() / "orvelle_window_startup_bench";
   fs::remove_all(root);
   Program empty;
-  MakeProgramFolder(empty, root / "empty");
+  bench::MakeProgramFolder(empty, root / "empty");
   const std::vector<int> sizes = Sizes();
   std::vector<std::unique_ptr<Program>> installed;
   for (const int folders : sizes) {
-    auto& program = *installed.emplace_back(std::make_unique<Program>());
-    const fs::path folder = root / std::to_string(folders);
-    MakeProgramFolder(program, folder / "program");
-    program.install = bench::GenerateInstall(folder, folders, kTextLines);
-    // Page 0 shown, page 3's drive left as it is, the adding-airports help off.
-    bench::WriteFile(folder / "program" / "OrvelleE.ini", "0\r\n\r\n\r\n" + program.install.aircraftFolder + "\r\n" +
-                                                              program.install.textFile + "\r\nfalse\r\n");
+    bench::MakeInstalledProgram(*installed.emplace_back(std::make_unique<Program>()), root / std::to_string(folders),
+                                folders, kTextLines);
   }
 
   bench::RegisterRepeated("BM_EmptyStart", [&](benchmark::State& state) { Start(state, empty); });
