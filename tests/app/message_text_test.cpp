@@ -1,6 +1,7 @@
 // The real message boxes over the real pages: a path and a text from a file, each with an accent,
 // read off the screen as the user sees them.
 #include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
