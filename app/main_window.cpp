@@ -236,12 +236,7 @@ void frmOrvelleEditor::Load(const std::string& commandLine) {
   state_.ErrMsg = "CheckRegistry";
   CheckRegistry();
 
-  if (page3_->Tab3List3->count() == 0) {
-    page3_->Tab3List3->addItem("<--- Please select your Flight Simulator Aircraft directory!");
-    page3_->Tab3chkDumpList->setEnabled(false);
-  } else {
-    page3_->Tab3List3->setCurrentRow(0);
-  }
+  page3_->ShowPlaceholderIfEmpty();
 
   show();
   repaint();

@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -22,7 +22,9 @@
 #include "folder_list_box.h"
 #include "horizontal_extent_delegate.h"
 #include "aircraft_listing.h"
+#include "display_path.h"
 #include "link_label.h"
+#include "list_entry_model.h"
 #include "listed_order.h"
 #include "page_door.h"
 #include "text_file.h"
@@ -31,7 +33,7 @@ namespace orvelle {
 
 using platform::FromAnsi;
 using platform::MessageIcon;
-using platform::ToAnsi;
+using platform::PathForDisplay;
 
 namespace {
 
@@ -49,7 +51,7 @@ ConfigEditorTab::ConfigEditorTab(PageDoor& door) : door_(door) {
 
   connect(Tab3Drive1, &QComboBox::activated, this, [this] { Tab3Drive1Change(); });
   connect(Tab3Dir1, &FolderListBox::pathChanged, this, [this] { Tab3Dir1Change(); });
-  connect(Tab3List3, &QListWidget::currentRowChanged, this, [this] { Tab3List3Click(); });
+  connect(Tab3List3->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Tab3List3Click(); });
   connect(Tab3cmdedit, &QPushButton::clicked, this, [this] { Tab3cmdeditClick(); });
   connect(Tab3chkDumpList, &QCheckBox::toggled, this, [this] { Tab3chkDumpListClick(); });
   connect(Tab3cmdEnd, &QPushButton::clicked, this, [this] { door_.QuitFromPage(3); });
@@ -71,7 +73,10 @@ void ConfigEditorTab::BuildControls() {
   Tab3Drive1 = Named<QComboBox>("Tab3Drive1");
   Tab3Drive1->setAccessibleName("Drive");
   Tab3Drive1->setStyleSheet(kBlackAndGreen);
-  for (const std::string& drive : door_.services().system.Drives()) Tab3Drive1->addItem(FromAnsi(drive));
+  // Each drive keeps its bytes beside the text shown: a mount point's name need not survive the screen.
+  for (const std::string& drive : door_.services().system.Drives()) {
+    Tab3Drive1->addItem(PathForDisplay(drive), QByteArray::fromStdString(drive));
+  }
   Tab3Label2 = Named<QLabel>("Tab3Label2");
   Tab3Dir1 = new FolderListBox;
   Tab3Dir1->setObjectName("Tab3Dir1");
@@ -83,7 +88,9 @@ void ConfigEditorTab::BuildControls() {
   Label4->setPalette(blue);
 
   Tab3Frame1 = Named<QGroupBox>("Tab3Frame1", " Select Aircraft to Edit: ");
-  Tab3List3 = Named<QListWidget>("Tab3List3");
+  Tab3List3 = Named<QListView>("Tab3List3");
+  listedNames_ = new ListEntryModel(Tab3List3);
+  Tab3List3->setModel(listedNames_);
   Tab3List3->setToolTip(" Select Aircraft to Edit from this List ");
   Tab3List3->setAccessibleName("Select Aircraft to Edit");
   Tab3List3->setStyleSheet(kBlackAndGreen);
@@ -147,11 +154,13 @@ std::vector<std::string> ConfigEditorTab::DumpLines() const { return SortedDumpL
 
 // --- Drive and folder ---
 
+std::string ConfigEditorTab::DriveBytes(int index) const { return Tab3Drive1->itemData(index).toByteArray().toStdString(); }
+
 int ConfigEditorTab::DriveIndexOf(const std::string& path) const {
   int best = -1;
   std::size_t bestLength = 0;
   for (int i = 0; i < Tab3Drive1->count(); ++i) {
-    const std::string drive = DrivePart(ToAnsi(Tab3Drive1->itemText(i)));
+    const std::string drive = DrivePart(DriveBytes(i));
     if (drive.size() > bestLength && ToLower(path).rfind(drive, 0) == 0) {
       best = i;
       bestLength = drive.size();
@@ -162,7 +171,7 @@ int ConfigEditorTab::DriveIndexOf(const std::string& path) const {
 
 void ConfigEditorTab::SetDrive(const std::string& drive) {
   for (int i = 0; i < Tab3Drive1->count(); ++i) {
-    if (SameDrive(ToAnsi(Tab3Drive1->itemText(i)), drive)) {
+    if (SameDrive(DriveBytes(i), drive)) {
       Tab3Drive1->setCurrentIndex(i);
       MoveToDrive(false);
       return;
@@ -171,7 +180,7 @@ void ConfigEditorTab::SetDrive(const std::string& drive) {
   Raise(err::kDeviceUnavailable);
 }
 
-std::string ConfigEditorTab::DriveText() const { return ToAnsi(Tab3Drive1->currentText()); }
+std::string ConfigEditorTab::DriveText() const { return DriveBytes(Tab3Drive1->currentIndex()); }
 
 void ConfigEditorTab::SetDriveOfPath(const std::string& path) {
   const int drive = DriveIndexOf(path);
@@ -195,7 +204,7 @@ void ConfigEditorTab::Tab3Drive1Change() { MoveToDrive(true); }
 void ConfigEditorTab::MoveToDrive(bool userChoice) {
   if (DriveIndexOf(Tab3Dir1->path()) == Tab3Drive1->currentIndex()) return;
   try {
-    Tab3Dir1->setPath(DriveRoot(ToAnsi(Tab3Drive1->currentText())));
+    Tab3Dir1->setPath(DriveRoot(DriveText()));
   } catch (const AppError&) {
     if (!userChoice) return;
     door_.services().dialogs.ShowMessage(
@@ -207,8 +216,7 @@ void ConfigEditorTab::MoveToDrive(bool userChoice) {
 }
 
 void ConfigEditorTab::ShowPlaceholder() {
-  Tab3List3->clear();
-  Tab3List3->addItem(kPlaceholder);
+  listedNames_->setEntries({{kPlaceholder, kPlaceholder}});
   Tab3chkDumpList->setEnabled(false);
   Tab3cmdedit->setEnabled(false);
 }
@@ -244,7 +252,7 @@ void ConfigEditorTab::Tab3LoadList() {
   WindowState& state = door_.state();
   const std::string folder = Tab3Dir1->path();
   if (!IsAircraftFolder(folder)) return;
-  Tab3List3->clear();
+  listedNames_->setEntries({});
   workLists_.clear();
   workRow_ = -1;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -292,19 +300,20 @@ void ConfigEditorTab::FillLists(std::vector<InstalledVariation> found) {
   names.reserve(workLists_.size());
   for (const InstalledVariation& variation : workLists_) names.push_back(variation.name);
   // The visible list in its sorted order, in one go.
-  QStringList shown;
-  shown.reserve(static_cast<qsizetype>(names.size()));
-  for (const std::size_t i : ListedOrder(names)) shown << FromAnsi(workLists_[i].name);
-  Tab3List3->addItems(shown);
+  std::vector<ListEntry> shown;
+  shown.reserve(names.size());
+  for (const std::size_t i : ListedOrder(names)) shown.push_back({workLists_[i].name, FromAnsi(workLists_[i].name)});
+  listedNames_->setEntries(std::move(shown));
 }
 
-void ConfigEditorTab::AddHScroll(QListWidget* list) {
+void ConfigEditorTab::AddHScroll(QListView* list) {
   WindowState& state = door_.state();
   state.ErrMsg = "Generating Horizontal Scroll Bar";
   QString longest;
   int longestRow = 0;
-  for (int i = 0; i < list->count(); ++i) {
-    const QString entry = list->item(i)->text();
+  const QAbstractItemModel& entries = *list->model();
+  for (int i = 0; i < entries.rowCount(); ++i) {
+    const QString entry = entries.index(i, 0).data().toString();
     if (entry.size() > longest.size()) {
       longest = entry;
       longestRow = i;
@@ -320,22 +329,33 @@ void ConfigEditorTab::AddHScroll(QListWidget* list) {
 // --- Selection ---
 
 void ConfigEditorTab::SelectFirstAircraft() {
-  if (Tab3List3->count() == 0) return;
-  {
-    const QSignalBlocker quiet(Tab3List3);
-    Tab3List3->setCurrentRow(0);
+  if (listedNames_->rowCount() == 0) return;
+  // The click runs once: through the change of the current entry, or here when it is current already.
+  const QModelIndex first = listedNames_->index(0);
+  if (Tab3List3->currentIndex() != first) {
+    Tab3List3->setCurrentIndex(first);
+  } else {
+    Tab3List3Click();
   }
-  Tab3List3Click();
+}
+
+void ConfigEditorTab::ShowPlaceholderIfEmpty() {
+  if (listedNames_->rowCount() == 0) {
+    ShowPlaceholder();
+  } else {
+    SelectFirstAircraft();
+  }
 }
 
 void ConfigEditorTab::Tab3List3Click() {
-  const QListWidgetItem* current = Tab3List3->currentItem();
-  if (!current) return;
-  if (current->text() == kPlaceholder) {
+  const QModelIndex current = Tab3List3->currentIndex();
+  if (!current.isValid()) return;
+  // The name as its aircraft.cfg gave it, not as the screen shows it.
+  const std::string& name = listedNames_->entry(current.row()).bytes;
+  if (name == kPlaceholder) {
     Tab3cmdedit->setEnabled(false);
     return;
   }
-  const std::string name = ToAnsi(current->text());
   const auto first = std::find_if(workLists_.begin(), workLists_.end(),
                                   [&name](const InstalledVariation& variation) { return variation.name == name; });
   if (first != workLists_.end()) workRow_ = static_cast<int>(first - workLists_.begin());

@@ -12,7 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QRadioButton;
 
@@ -21,6 +21,7 @@ namespace orvelle {
 class FolderListBox;
 class HorizontalExtentDelegate;
 class LinkLabel;
+class ListEntryModel;
 class PageDoor;
 
 class ConfigEditorTab : public QWidget {
@@ -39,6 +40,8 @@ class ConfigEditorTab : public QWidget {
 
   // Makes the first aircraft of the list the current one, when there is one.
   void SelectFirstAircraft();
+  // The end of start-up: the placeholder when no scan listed anything, else the first aircraft current.
+  void ShowPlaceholderIfEmpty();
   // Page 0 chose an aircraft folder, through the main window: the page lists it and
   // selects its first aircraft; error 76 when there is no such folder.
   void FollowAircraftFolder(const std::string& folder);
@@ -61,7 +64,7 @@ class ConfigEditorTab : public QWidget {
   FolderListBox* Tab3Dir1 = nullptr;
   QLabel* Label4 = nullptr;
   QGroupBox* Tab3Frame1 = nullptr;
-  QListWidget* Tab3List3 = nullptr;
+  QListView* Tab3List3 = nullptr;
   QGroupBox* Tab3Frame2 = nullptr;
   QRadioButton* Tab3optAircraft = nullptr;
   QRadioButton* Tab3optPanel = nullptr;
@@ -88,10 +91,12 @@ class ConfigEditorTab : public QWidget {
   void BuildControls();
   void BuildLayout();
   void MoveToDrive(bool userChoice);
+  // A drive as the system named it, whatever the screen makes of it.
+  std::string DriveBytes(int index) const;
   int DriveIndexOf(const std::string& path) const;
   void ShowPlaceholder();
   void FillLists(std::vector<InstalledVariation> found);
-  void AddHScroll(QListWidget* list);
+  void AddHScroll(QListView* list);
   void HighlightAircraftFolder();
   // The work lists' current entry; one with empty texts for none.
   const InstalledVariation& CurrentVariation() const;
@@ -99,6 +104,8 @@ class ConfigEditorTab : public QWidget {
   bool StartNotepad(const std::string& file);
 
   PageDoor& door_;
+  // Tab3List3's entries: each display name as shown and as its aircraft.cfg gave it.
+  ListEntryModel* listedNames_ = nullptr;
   HorizontalExtentDelegate* extent_ = nullptr;
   std::vector<InstalledVariation> workLists_;
   int workRow_ = -1;

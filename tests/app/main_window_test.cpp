@@ -1,6 +1,7 @@
 // The main window's spine: start-up from the settings file, the trace log menu,
 // the page banners and every way of ending the program.
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QLabel>
@@ -116,8 +117,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(run.window->state().DefaultName, std::string("FlightPlans_"));
     QCOMPARE(run.window->page2().tab2txtFltPlan->cursorPosition(), 12);
     QVERIFY(!run.window->page2().tab2Frame12->isEnabled());
-    QCOMPARE(run.window->page3().Tab3List3->item(0)->text(),
-             QString("<--- Please select your Flight Simulator Aircraft directory!"));
+    // No aircraft folder is known: page 3 shows its placeholder, with nothing to dump.
+    QCOMPARE(orvelle::testing::RowTexts(run.window->page3().Tab3List3),
+             QStringList({"<--- Please select your Flight Simulator Aircraft directory!"}));
+    QVERIFY(!run.window->page3().Tab3chkDumpList->isEnabled());
     QVERIFY(run.fake.dialogs.shown.empty());
     QCOMPARE(run.window->page1().Tab1lblDragnDrop->text(),
              QString("Drag and Drop Country, Province/Sate or City into the Airport List --->"));

@@ -3,6 +3,7 @@
 
 #include "display_path.h"
 #include "path_through_page0.h"
+#include "path_through_page3.h"
 
 class PathBytesTest : public QObject {
   Q_OBJECT
@@ -17,6 +18,12 @@ class PathBytesTest : public QObject {
     QFETCH(QString, folder);
     // The bytes this system names the folder with.
     orvelle::testing::CheckPathThroughPage0(orvelle::platform::PathFromDisplay(folder), folder);
+  }
+  // The same names through page 3: its drive list, folder list and aircraft list.
+  void aFolderIsListedOpenedAndSavedAsItIsOnPage3_data() { aFolderIsOpenedShownAndSavedAsItIs_data(); }
+  void aFolderIsListedOpenedAndSavedAsItIsOnPage3() {
+    QFETCH(QString, folder);
+    orvelle::testing::CheckPathThroughPage3(orvelle::platform::PathFromDisplay(folder), folder);
   }
 };
 

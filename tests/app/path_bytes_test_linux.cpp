@@ -5,6 +5,7 @@
 #include "airport_loader/airport_loader_tab.h"
 #include "airport_loader/drag_list.h"
 #include "path_through_page0.h"
+#include "path_through_page3.h"
 
 class LinuxPathBytesTest : public QObject {
   Q_OBJECT
@@ -41,6 +42,13 @@ class LinuxPathBytesTest : public QObject {
     QCOMPARE(install.fake.dialogs.shown.size(), std::size_t{1});
     QVERIFY(install.fake.dialogs.shown[0].text.starts_with(file + " Created Successfully!"));
     QVERIFY(orvelle::testing::TempFolder::Read(file).starts_with("//Airports Added"));
+  }
+  // The same names through page 3: its drive list, folder list and aircraft list.
+  void aFolderIsListedOpenedAndSavedAsItIsOnPage3_data() { aFolderIsOpenedShownAndSavedAsItIs_data(); }
+  void aFolderIsListedOpenedAndSavedAsItIsOnPage3() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    orvelle::testing::CheckPathThroughPage3(bytes.toStdString(), shown);
   }
 };
 

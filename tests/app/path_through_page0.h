@@ -32,6 +32,24 @@ inline QString Shortened(const QString& text, qsizetype maxLength) {
   return text.size() <= maxLength ? text : "..." + text.right(maxLength);
 }
 
+// Quit answered Yes: the settings file as the program saved it.
+inline std::string SettingsSavedAtQuit(FakeInstall& install, QPushButton& quit) {
+  install.fake.dialogs.answers.push_back(platform::Answer::Yes);
+  try {
+    quit.click();
+  } catch (const platform::ProcessExitRequested&) {
+  }
+  return TempFolder::Read(install.dir.File("OrvelleE.ini"));
+}
+
+// The next start, in the same program folder, with no message shown so far.
+inline std::unique_ptr<frmOrvelleEditor> StartedAgain(FakeInstall& install) {
+  auto window = std::make_unique<frmOrvelleEditor>(install.fake.platform());
+  install.fake.dialogs.shown.clear();
+  window->Load();
+  return window;
+}
+
 inline void CheckPathThroughPage0(const std::string& folderBytes, const QString& folderShown) {
   FakeInstall install;
   const std::string sep(1, PathSeparator());
@@ -64,18 +82,11 @@ inline void CheckPathThroughPage0(const std::string& folderBytes, const QString&
   QCOMPARE(page.lblFSPath->text(), aircraftShown);
   QCOMPARE(page.lblAircraftTextFile->text(), Shortened(textFileShown, 50));
 
-  install.fake.dialogs.answers.push_back(platform::Answer::Yes);
-  try {
-    page.cmdQuit->click();
-  } catch (const platform::ProcessExitRequested&) {
-  }
-  const std::string settings = TempFolder::Read(install.dir.File("OrvelleE.ini"));
+  const std::string settings = SettingsSavedAtQuit(install, *page.cmdQuit);
   QVERIFY2(settings.find("\r\n" + aircraft + "\r\n" + textFile + "\r\n") != std::string::npos, settings.c_str());
 
   // The next start takes the saved paths as they are.
-  window = std::make_unique<frmOrvelleEditor>(install.fake.platform());
-  install.fake.dialogs.shown.clear();
-  window->Load();
+  window = StartedAgain(install);
   QVERIFY(install.fake.dialogs.shown.empty());
   QCOMPARE(Rows(window->page0().Tab0List3), 1);
   QCOMPARE(window->page0().lblAircraftTextFile->text(), Shortened(textFileShown, 60));

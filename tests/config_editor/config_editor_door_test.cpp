@@ -1,7 +1,7 @@
 // Page 3 alone behind a fake door: a folder change is handed to page 0 through the door, and
 // the start-up scan reports its progress there. (The same hand-over through the real main
 // window is tested in config_editor_tab_test.cpp.)
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -9,6 +9,7 @@
 #include "fake_page_door.h"
 #include "fake_platform.h"
 #include "folder_list_box.h"
+#include "list_view_rows.h"
 #include "temp_folder.h"
 
 using namespace orvelle;
@@ -32,7 +33,7 @@ class ConfigEditorDoorTest : public QObject {
 
     QCOMPARE(door.calls, std::vector<std::string>{"EditorFolderChanged " + folder});
     QCOMPARE(door.state().AirCraftDir, folder);
-    QCOMPARE(page.Tab3List3->count(), 1);
+    QCOMPARE(orvelle::testing::RowTexts(page.Tab3List3), QStringList({"Boeing - 737-800 - KLM"}));
     QVERIFY(!door.progress.empty());
     QCOMPARE(door.progress.front(), std::string("0/1 Loading...."));
   }

@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -17,6 +17,7 @@
 #include "control_style.h"
 #include "fake_install.h"
 #include "folder_list_box.h"
+#include "list_view_rows.h"
 #include "main_window.h"
 #include "temp_folder.h"
 #include "unreadable_file.h"
@@ -28,6 +29,9 @@ using orvelle::platform::MessageBoxSpec;
 using orvelle::platform::MessageButtons;
 using orvelle::platform::MessageIcon;
 using orvelle::testing::FakeInstall;
+using orvelle::testing::RowText;
+using orvelle::testing::RowTexts;
+using orvelle::testing::Rows;
 using orvelle::testing::TempFolder;
 using orvelle::testing::UnreadableFile;
 
@@ -48,7 +52,8 @@ struct Page3 {
   std::unique_ptr<frmOrvelleEditor> window;
   std::string aircraft;
 
-  explicit Page3(const std::string* settings = nullptr) {
+  explicit Page3(const std::string* settings = nullptr, const std::vector<std::string>& moreDrives = {}) {
+    for (const std::string& drive : moreDrives) fake.system.drives.push_back(drive);
     dir.Write("FS9/Aircraft/b747/aircraft.cfg",
               Variation("Boeing", "747-400", "BA") + Variation("Boeing", "747-400", "Cargo", "2D"));
     dir.Write("FS9/Aircraft/b747/panel/panel.cfg", "[Window Titles]\r\nWindow00=Main Panel\r\n");
@@ -68,10 +73,13 @@ struct Page3 {
 
   void Open() { page().Tab3Dir1->setPath(aircraft); }
   void Select(const QString& name) {
-    const auto found = page().Tab3List3->findItems(name, Qt::MatchExactly);
-    QVERIFY(!found.isEmpty());
-    page().Tab3List3->setCurrentItem(found.front());
+    const int row = static_cast<int>(RowTexts(page().Tab3List3).indexOf(name));
+    QVERIFY(row >= 0);
+    ChooseRow(row);
   }
+  // Makes a row of the aircraft list current, as a click on it does.
+  void ChooseRow(int row) { page().Tab3List3->setCurrentIndex(page().Tab3List3->model()->index(row, 0)); }
+  int CurrentRow() { return page().Tab3List3->currentIndex().row(); }
   // Selects a variation, chooses what to edit and clicks "Edit" with the answers given.
   void Edit(const QString& name, bool panel, std::deque<Answer> answers) {
     Select(name);
@@ -97,12 +105,6 @@ struct Page3 {
     return titles;
   }
 };
-
-QStringList Texts(const QListWidget* list) {
-  QStringList texts;
-  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-  return texts;
-}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -136,7 +138,7 @@ class ConfigEditorTabTest : public QObject {
     p.Open();
     ConfigEditorTab& page = p.page();
     QVERIFY(p.fake.dialogs.shown.empty());
-    QCOMPARE(Texts(page.Tab3List3),
+    QCOMPARE(RowTexts(page.Tab3List3),
              QStringList({"Boeing - 737-800 - KLM", "Boeing - 747-400 - BA", "Boeing - 747-400 - Cargo",
                           "Cessna - 172 - Red", "Cessna - 172 - Red", "de Havilland - Dash 8 - Harbour"}));
     // Scan order, index-aligned.
@@ -168,9 +170,9 @@ class ConfigEditorTabTest : public QObject {
     Page3 p;
     const std::string page0Folder = p.window->page0().Dir1->path();
     p.page().Tab3Dir1->setPath(p.dir.File("FS9"));
-    QCOMPARE(Texts(p.page().Tab3List3), QStringList({kPlaceholder}));
+    QCOMPARE(RowTexts(p.page().Tab3List3), QStringList({kPlaceholder}));
     QVERIFY(!p.page().Tab3chkDumpList->isEnabled());
-    p.page().Tab3List3->setCurrentRow(0);
+    p.ChooseRow(0);
     QVERIFY(!p.page().Tab3cmdedit->isEnabled());
     QCOMPARE(p.window->page0().Dir1->path(), page0Folder);  // page 0 untouched
     QCOMPARE(p.window->page0().lblAircraftTextFile->text(), QString("Please select an Aircraft Text File --->"));
@@ -179,7 +181,7 @@ class ConfigEditorTabTest : public QObject {
   void selectingAVariationPicksTheFirstOfEqualNamesAndHighlightsItsFolder() {
     Page3 p;
     p.Open();
-    p.page().Tab3List3->setCurrentRow(4);  // the second "Cessna - 172 - Red"
+    p.ChooseRow(4);  // the second "Cessna - 172 - Red"
     QCOMPARE(WorkTexts(p.page(), &InstalledVariation::cfgPath)[p.page().WorkRow()], Q(p.Cfg("twin1")));
     // The names, paths and panel values share their current entry.
     QCOMPARE(p.page().WorkRow(), 4);
@@ -200,7 +202,7 @@ class ConfigEditorTabTest : public QObject {
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(question.defaultButton, Answer::No);
     QCOMPARE(question.icon, MessageIcon::None);
-    QCOMPARE(p.page().Tab3List3->count(), 6);
+    QCOMPARE(Rows(p.page().Tab3List3), 6);
     QVERIFY(p.page().Tab3cmdedit->isEnabled());
 
     // The user saves a change while the question is up, then answers Yes.
@@ -208,8 +210,8 @@ class ConfigEditorTabTest : public QObject {
       if (shown.title == "Edit Function") p.dir.Write("FS9/Aircraft/b747/aircraft.cfg", Variation("Boeing", "747-8", "BA"));
     };
     p.Edit("Boeing - 747-400 - BA", false, {Answer::Yes});
-    QVERIFY(Texts(p.page().Tab3List3).contains("Boeing - 747-8 - BA"));
-    QCOMPARE(p.page().Tab3List3->count(), 5);
+    QVERIFY(RowTexts(p.page().Tab3List3).contains("Boeing - 747-8 - BA"));
+    QCOMPARE(Rows(p.page().Tab3List3), 5);
     QVERIFY(!p.page().Tab3cmdedit->isEnabled());
   }
 
@@ -340,13 +342,13 @@ class ConfigEditorTabTest : public QObject {
     p.dir.MakeFolder("Empty/Aircraft/notes");
     p.page().Tab3Dir1->setPath(p.dir.File("Empty/Aircraft"));
     QVERIFY(p.fake.dialogs.shown.empty());
-    QCOMPARE(p.page().Tab3List3->count(), 0);
+    QCOMPARE(Rows(p.page().Tab3List3), 0);
     QCOMPARE(p.page().WorkLists().size(), std::size_t(0));
     QCOMPARE(p.page().Tab3Label2->text(), QString("Total Aircraft: 0"));
     QVERIFY(!p.page().Tab3chkDumpList->isEnabled());
     QVERIFY(!p.page().Tab3cmdedit->isEnabled());
     p.Open();
-    QCOMPARE(p.page().Tab3List3->count(), 6);
+    QCOMPARE(Rows(p.page().Tab3List3), 6);
     QVERIFY(p.page().Tab3chkDumpList->isEnabled());
   }
 
@@ -357,7 +359,7 @@ class ConfigEditorTabTest : public QObject {
     p.Open();
     QCOMPARE(p.Titles(), std::vector<std::string>{"Cfg File Error"});
     QCOMPARE(p.fake.dialogs.shown[0].text, UnreadableFile::ErrorLine() + "\rOpening " + p.Cfg("broken"));
-    QCOMPARE(p.page().Tab3List3->count(), 6);
+    QCOMPARE(Rows(p.page().Tab3List3), 6);
     QVERIFY(p.page().Tab3chkDumpList->isEnabled());
   }
 
@@ -365,8 +367,8 @@ class ConfigEditorTabTest : public QObject {
     Page3 p;
     p.window->page0().Dir1->setPath(p.aircraft);
     QCOMPARE(p.page().Tab3Dir1->path(), p.aircraft);
-    QCOMPARE(p.page().Tab3List3->count(), 6);
-    QCOMPARE(p.page().Tab3List3->currentRow(), 0);  // page 0 makes the first aircraft current
+    QCOMPARE(Rows(p.page().Tab3List3), 6);
+    QCOMPARE(p.CurrentRow(), 0);  // page 0 makes the first aircraft current
     QVERIFY(p.page().Tab3cmdedit->isEnabled());
 
     p.dir.Write("FSX/SimObjects/Airplanes/B737/aircraft.cfg", Variation("Boeing", "737-800", "FSX"));
@@ -376,7 +378,7 @@ class ConfigEditorTabTest : public QObject {
     QCOMPARE(p.window->page0().Dir1->path(), fsx);
     QCOMPARE(p.window->page0().lblFSPath->text(), Q(fsx));
     QVERIFY(p.window->state().FSX && !p.window->state().FSX_R);
-    QCOMPARE(Texts(p.page().Tab3List3), QStringList({"Boeing - 737-800 - FSX"}));
+    QCOMPARE(RowTexts(p.page().Tab3List3), QStringList({"Boeing - 737-800 - FSX"}));
     QCOMPARE(Q(p.page().DumpLines()[0]).mid(75), QString("  \\B737"));
     p.Edit("Boeing - 737-800 - FSX", true, {Answer::Yes, Answer::No});
     QCOMPARE(p.Opened(), std::vector<std::string>{p.dir.File("FSX/SimObjects/Airplanes/B737_800/Panel/panel.cfg")});
@@ -389,8 +391,8 @@ class ConfigEditorTabTest : public QObject {
     Page3 p(&settings);
     QVERIFY(p.fake.dialogs.shown.empty());
     QCOMPARE(p.window->CurrentPage(), 3);
-    QCOMPARE(Texts(p.page().Tab3List3), QStringList({"Cessna - 172 - Red"}));
-    QCOMPARE(p.page().Tab3List3->currentRow(), 0);
+    QCOMPARE(RowTexts(p.page().Tab3List3), QStringList({"Cessna - 172 - Red"}));
+    QCOMPARE(p.CurrentRow(), 0);
     QVERIFY(p.page().Tab3cmdedit->isEnabled());
     QVERIFY(p.page().Tab3chkDumpList->isEnabled());
     QCOMPARE(p.page().DriveText(), FakeInstall::TestFolderDrive());
@@ -398,9 +400,8 @@ class ConfigEditorTabTest : public QObject {
   }
 
   void aDriveThatIsNotReadyIsReportedWhenTheUserChoosesIt() {
-    Page3 p;
+    Page3 p(nullptr, {"q: [GONE]"});
     p.Open();
-    p.page().Tab3Drive1->addItem("q: [GONE]");
     p.page().Tab3Drive1->setCurrentIndex(1);
     emit p.page().Tab3Drive1->activated(1);
     QCOMPARE(p.Titles(), std::vector<std::string>{"Directory Select Error"});
@@ -438,10 +439,10 @@ class ConfigEditorTabTest : public QObject {
       p.window->SelectPage(3);
       QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
       p.Open();
-      QListWidget* list = p.page().Tab3List3;
+      QListView* list = p.page().Tab3List3;
       QCoreApplication::processEvents();
       QVERIFY2(list->verticalScrollBar()->isVisible() == (more > 0), qPrintable(which));
-      QCOMPARE(list->item(0)->text(), longest);
+      QCOMPARE(RowText(list, 0), longest);
       list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
       QCoreApplication::processEvents();
 
@@ -449,7 +450,7 @@ class ConfigEditorTabTest : public QObject {
       QStyleOptionViewItem option;
       option.initFrom(list->viewport());
       option.font = list->font();
-      option.rect = list->visualItemRect(list->item(0));
+      option.rect = list->visualRect(list->model()->index(0, 0));
       option.text = longest;
       option.features = QStyleOptionViewItem::HasDisplay;
       const QRect textRect = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
