@@ -29,6 +29,7 @@
 #include "link_label.h"
 #include "list_entry_model.h"
 #include "outside_programs.h"
+#include "paced_progress.h"
 #include "page_door.h"
 #include "text_file.h"
 #include "text_file_backup.h"
@@ -312,11 +313,9 @@ void AircraftLoaderTab::LoadList() {
     existingExtent_->FitLongestEntry(*Tab0List3);
     Tab0Label2->setText(PathForDisplay("Existing AI Aircraft in " + AircraftFileName + ": " + std::to_string(AircraftCount)));
 
+    PacedProgress progress(ProgressBar1);
     ScanCallbacks callbacks;
-    callbacks.progress = [this](int k, int count) {
-      ProgressBar1->setMaximum(count);
-      ProgressBar1->setValue(k);
-    };
+    callbacks.progress = [&progress](int k, int count) { progress.Show(k, count); };
     callbacks.cfgFileError = [this](const AppError& error, const std::string& errMsg) {
       door_.state().ErrMsg = errMsg;
       door_.ReportError(error, "Cfg File Error");

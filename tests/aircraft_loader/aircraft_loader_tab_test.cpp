@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -89,6 +90,9 @@ class AircraftLoaderTabTest : public QObject {
     QVERIFY(p.page().optAll->isEnabled());
     QVERIFY(p.page().Tab0List2->isVisible());
     QVERIFY(!p.page().Tab0Label9->isVisible());
+    // However few steps it painted on the way, the bar was left at the last of the two folders.
+    QCOMPARE(p.page().ProgressBar1->maximum(), 2);
+    QCOMPARE(p.page().ProgressBar1->value(), 1);
     QCOMPARE(p.page().Tab0List2->toolTip(), QString(" Check the Aircraft you with to add to the Aircraft text file "));
     QVERIFY(!p.page().cmdTtools->isEnabled());  // no TTools.exe beside the file
     QCOMPARE(p.window->page0().lblFSPath->text(), QString::fromStdString(p.aircraft));
