@@ -71,7 +71,7 @@ struct Demo {
   // Lays the demo out; its exit status.
   int LayOut() { return testing::RunProgram(ORVELLE_SOURCE_DIR "/scripts/demo-layout", {scratch.path()}); }
   void Start() {
-    registry = std::make_unique<platform::LinuxRegistry>(QString::fromStdString(scratch.File("registry.ini")));
+    registry = std::make_unique<platform::LinuxRegistry>(scratch.File("registry.ini"));
     fake.system.currentFolder = scratch.File("Orvelle");
     fake.system.systemDirectory = ORVELLE_SOURCE_DIR "/data";
     fake.system.drives = {testing::FakeInstall::TestFolderDrive()};

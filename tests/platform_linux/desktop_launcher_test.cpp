@@ -63,6 +63,23 @@ TEST(LinuxProcesses, WithoutAnEditorTheDesktopLauncherOpensTheFile) {
   EXPECT_EQ(TempFolder::Read(opened), QUrl::fromLocalFile(QFile::decodeName(file.c_str())).toEncoded().toStdString());
 }
 
+// The launcher gets a file's address made of its bytes: one that is no UTF-8 is escaped as it is.
+TEST(LinuxShell, TheLauncherGetsTheFilesExactBytes) {
+  TempFolder dir;
+  const std::string bare = dir.MakeFolder("bare");
+  const std::string opened = dir.File("opened");
+  Script(dir, "bare/xdg-open",
+         "printf %s \"$1\" > '" + opened + ".part' && /bin/mv '" + opened + ".part' '" + opened + "'");
+  RealDesktop desktop;
+  const Surroundings surroundings(bare, nullptr);
+  const std::string page = dir.Write("d\xE9mo (1)/Docs/Hollisk.htm", "<html></html>");
+  ASSERT_TRUE(desktop.shell.OpenDocument(page, "OPEN"));
+  for (int i = 0; i < 200 && !std::filesystem::exists(opened); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(TempFolder::Read(opened), "file://" + dir.path() + "/d%E9mo%20%281%29/Docs/Hollisk.htm");
+}
+
 // Without a launcher the shipped help page is shown by the program, in the page's own colours.
 TEST(LinuxShell, HelpWithoutALauncherIsShownByTheProgram) {
   TempFolder dir;

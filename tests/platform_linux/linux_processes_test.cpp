@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QProcess>
 #include <chrono>
 #include <thread>
 
@@ -68,6 +69,12 @@ TEST(LinuxCommandFor, WhatNothingCanRunSaysWhatWasLookedFor) {
        "stays open until the file is closed (for example \"gedit --wait\")."},
       {"the chosen editor", bare, "my-editor --wait", {"notepad.exe", "/t/a b.txt"},
        {"my-editor", "--wait", "/t/a b.txt"}, ""},
+      // The editor's own path keeps its bytes: Latin-1, and UTF-8 whose "\xA0" is no blank.
+      {"an editor in a folder named in Latin-1", bare, "/opt/\xE9" "diteur/ed -w", {"NOTEPAD.EXE", "/t/a.txt"},
+       {"/opt/\xE9" "diteur/ed", "-w", "/t/a.txt"}, ""},
+      {"a quoted editor path", bare, "\"/opt/mon \xC3\xA0 moi/ed\"  --title \"\"\"x\"\"\"",
+       {"NOTEPAD.EXE", "/t/a.txt"},
+       {"/opt/mon \xC3\xA0 moi/ed", "--title", "\"x\"", "/t/a.txt"}, ""},
       {"no wine", bare, nullptr, {windowsProgram}, {},
        "Wine is not installed: it is what runs Windows programs such as " + windowsProgram + " here."},
       {"through wine", withWine, nullptr, {windowsProgram}, {"wine", windowsProgram}, ""},
@@ -78,6 +85,18 @@ TEST(LinuxCommandFor, WhatNothingCanRunSaysWhatWasLookedFor) {
     const LinuxCommand found = LinuxCommandFor(c.programAndArguments);
     EXPECT_EQ(found.command, c.command) << c.name;
     EXPECT_EQ(found.failure, c.failure) << c.name;
+  }
+}
+
+// ORVELLE_EDITOR is parted into words as Qt parts a command, only on its bytes.
+TEST(LinuxCommandFor, TheChosenEditorIsPartedAsQtPartsACommand) {
+  for (const char* editor : {"ed", "  ed  -w\t--new-window ", "\"my ed\" -w", "a\"b c\"d", "\"\" x", "a \"\"\"\" b",
+                             "\"a\"\"\" b", "ed \"unclosed quote", "ed \"\"\"\"\"\""}) {
+    const Surroundings surroundings("/nowhere", editor);
+    std::vector<std::string> expected;
+    for (const QString& word : QProcess::splitCommand(QString::fromLatin1(editor))) expected.push_back(word.toStdString());
+    expected.push_back("/t/a.txt");
+    EXPECT_EQ(LinuxCommandFor({"NOTEPAD.EXE", "/t/a.txt"}).command, expected) << editor;
   }
 }
 
@@ -96,6 +115,14 @@ TEST(LinuxProcesses, AFailedStartAndTheFirstErrorLineAreKeptForTheMessage) {
 
   EXPECT_FALSE(processes.Start({dir.File("gone")}, WindowStyle::NormalFocus));
   EXPECT_NE(processes.StartFailure().find(dir.File("gone") + ": "), std::string::npos) << processes.StartFailure();
+
+  // Wine names the program by its bytes; the line keeps them.
+  auto named = processes.Start(
+      {"/bin/sh", "-c", "printf 'wine: cannot find L\"/tmp/d\\351mo/TTools.exe\"\\n' >&2; exit 1"},
+      WindowStyle::NormalFocus);
+  ASSERT_TRUE(named);
+  while (named->StillActive()) named->WaitFor(50);
+  EXPECT_EQ(named->FirstErrorLine(), "wine: cannot find L\"/tmp/d\xE9mo/TTools.exe\"");
 }
 
 // The demo's TTools is a script the program takes for TTools and runs itself, saying what it is.

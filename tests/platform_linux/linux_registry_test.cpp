@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "os_services.h"
 #include "run_program.h"
 #include "temp_folder.h"
@@ -11,7 +14,7 @@ using testing::TempFolder;
 
 TEST(LinuxRegistry, KeepsTextAndNumbersApartAndSurvivesARestart) {
   TempFolder dir;
-  const QString store = QString::fromStdString(dir.File("registry.ini"));
+  const std::string store = dir.File("registry.ini");
   {
     LinuxRegistry registry(store);
     ASSERT_TRUE(registry.CreateKey(Hive::CurrentUser, "SOFTWARE\\Kestrana\\Orvelle\\Path"));
@@ -30,7 +33,7 @@ TEST(LinuxRegistry, KeepsTextAndNumbersApartAndSurvivesARestart) {
 
 TEST(LinuxRegistry, MissingKeysAndValuesReadAsNothing) {
   TempFolder dir;
-  LinuxRegistry registry(QString::fromStdString(dir.File("registry.ini")));
+  LinuxRegistry registry(dir.File("registry.ini"));
   const RegistryRead missing = registry.Query(Hive::LocalMachine, "SOFTWARE\\Nothing", "EXE Path");
   EXPECT_NE(missing.status, 0);
   EXPECT_TRUE(std::holds_alternative<std::monostate>(missing.value));
@@ -43,10 +46,10 @@ TEST(LinuxRegistry, MissingKeysAndValuesReadAsNothing) {
 TEST(LinuxRegistry, AStoreThatCannotBeReadIsAnEmptyRegistry) {
   TempFolder dir;
   const std::string garbage = dir.Write("garbage.ini", std::string("\x00\xff[[[=\n\x01", 9));
-  LinuxRegistry unreadable(QString::fromStdString(dir.path()));  // a folder where the file should be
+  LinuxRegistry unreadable(dir.path());  // a folder where the file should be
   EXPECT_NE(unreadable.Query(Hive::CurrentUser, "SOFTWARE\\Kestrana\\Orvelle\\Path", "Exe_Path").status, 0);
   EXPECT_FALSE(unreadable.CreateKey(Hive::CurrentUser, "SOFTWARE\\Kestrana"));
-  LinuxRegistry broken(QString::fromStdString(garbage));
+  LinuxRegistry broken(garbage);
   EXPECT_NE(broken.Query(Hive::LocalMachine, "SOFTWARE\\Nothing", "x").status, 0);
 }
 
@@ -62,7 +65,7 @@ const std::string kAwkwardTexts[] = {
 
 TEST(LinuxRegistry, AWrittenTextComesBackAsItsBytes) {
   TempFolder dir;
-  const QString store = QString::fromStdString(dir.File("registry.ini"));
+  const std::string store = dir.File("registry.ini");
   const std::string key = "SOFTWARE\\Kestrana\\Orvelle\\Path";
   {
     LinuxRegistry registry(store);
@@ -87,7 +90,7 @@ TEST(LinuxRegistry, TheDemoStoreGivesTheSimulatorFolderAsItsBytes) {
     ASSERT_EQ(testing::RunProgram("/bin/bash", {"-c", "\"$0\" \"$1\" > \"$2\"",
                                                 ORVELLE_SOURCE_DIR "/scripts/demo-registry", folder, store}),
               0);
-    LinuxRegistry registry(QString::fromStdString(store));
+    LinuxRegistry registry(store);
     const RegistryRead read =
         registry.Query(Hive::LocalMachine, "SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0", "EXE Path");
     ASSERT_EQ(read.status, 0) << folder;
@@ -102,10 +105,58 @@ TEST(LinuxRegistry, AStoreOfPlainTextReadsAsItsUtf8) {
                                       "[hkey_current_user]\nsoftware\\k\\key.exists=1\n"
                                       "software\\k\\value.path=sz:/tmp/Trafic \xC3\xA9t\xC3\xA9\n"
                                       "software\\k\\value.count=dword:7\n");
-  LinuxRegistry registry(QString::fromStdString(store));
+  LinuxRegistry registry(store);
   EXPECT_EQ(std::get<std::string>(registry.Query(Hive::CurrentUser, "Software\\K", "Path").value),
             "/tmp/Trafic \xC3\xA9t\xC3\xA9");
   EXPECT_EQ(std::get<std::uint32_t>(registry.Query(Hive::CurrentUser, "Software\\K", "Count").value), 7u);
+}
+
+// The store lies where its path's bytes say, in a folder made when missing: never in one named
+// with the text's U+FFFD. A file name that is no text cannot be opened, and nothing is made.
+TEST(LinuxRegistry, TheStoreIsWhereItsPathsBytesSay) {
+  const struct {
+    const char* name;
+    std::string folder;
+    std::string file;
+    bool usable;
+  } cases[] = {
+      {"a folder named in Latin-1", "d\xE9mo", "registry.ini", true},
+      {"a missing folder below one named in Latin-1", "d\xE9mo/new \xE9t\xE9", "registry.ini", true},
+      {"a folder named in UTF-8", "Trafic \xC3\xA9t\xC3\xA9", "registry.ini", true},
+      {"a file named in Latin-1", "d\xE9mo", "registr\xE9.ini", false},
+  };
+  const std::string key = "SOFTWARE\\Kestrana\\Orvelle\\Path";
+  for (const auto& c : cases) {
+    TempFolder dir;
+    const std::string store = dir.File(c.folder + "/" + c.file);
+    {
+      LinuxRegistry registry(store);
+      EXPECT_EQ(registry.CreateKey(Hive::CurrentUser, key), c.usable) << c.name;
+      EXPECT_EQ(registry.SetText(Hive::CurrentUser, key, "Exe_Path", "/tmp/d\xE9mo/FS9"), c.usable) << c.name;
+    }
+    LinuxRegistry registry(store);
+    const RegistryRead read = registry.Query(Hive::CurrentUser, key, "Exe_Path");
+    EXPECT_EQ(read.status, c.usable ? 0 : 2) << c.name;
+    if (c.usable) {
+      EXPECT_EQ(std::get<std::string>(read.value), "/tmp/d\xE9mo/FS9") << c.name;
+    }
+    EXPECT_EQ(std::filesystem::exists(store), c.usable) << c.name;
+    // Nothing but the folders of the path was made.
+    std::vector<std::string> made;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+      made.push_back(entry.path().string().substr(dir.path().size()));
+    }
+    std::sort(made.begin(), made.end());
+    std::vector<std::string> expected;
+    if (c.usable) {
+      for (std::filesystem::path below = "/" + c.folder; below != "/"; below = below.parent_path()) {
+        expected.push_back(below.string());
+      }
+      expected.push_back("/" + c.folder + "/" + c.file);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(made, expected) << c.name;
+  }
 }
 
 TEST(LinuxCommandFor, WindowsProgramNamesBecomeTheirStandIns) {

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -54,11 +55,44 @@ const std::vector<QStringList>& KnownEditors() {
   return known;
 }
 
-QStringList EditorCommand() {
+// The words of a command as QProcess::splitCommand parts them (blanks between words, double
+// quotes around blanks, three quotes for one), on its bytes: text could not give back a path's
+// bytes that are no UTF-8.
+std::vector<std::string> SplitCommand(std::string_view command) {
+  std::vector<std::string> words;
+  std::string word;
+  int quotes = 0;
+  bool quoted = false;
+  for (const char c : command) {
+    if (c == '"') {
+      if (++quotes == 3) {
+        quotes = 0;
+        word += c;
+      }
+      continue;
+    }
+    if (quotes == 1) quoted = !quoted;
+    quotes = 0;
+    if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+std::vector<std::string> EditorCommand() {
   const QByteArray chosen = qgetenv("ORVELLE_EDITOR");
-  if (!chosen.isEmpty()) return QProcess::splitCommand(QString::fromLocal8Bit(chosen));
+  if (!chosen.isEmpty()) return SplitCommand(chosen.toStdString());
   for (const QStringList& editor : KnownEditors()) {
-    if (!QStandardPaths::findExecutable(editor.front()).isEmpty()) return editor;
+    if (!QStandardPaths::findExecutable(editor.front()).isEmpty()) {
+      std::vector<std::string> command;
+      for (const QString& word : editor) command.push_back(word.toStdString());
+      return command;
+    }
   }
   return {};
 }
@@ -118,9 +152,10 @@ class QtRunningProcess : public RunningProcess {
     // Wine's debug channels ("0044:err:systray:...") and its note on a refreshed prefix come
     // before what it says about the program.
     static const QRegularExpression noise("^([0-9a-f]{4}:(fixme|err|warn|trace):|wine: configuration in )");
+    // The line keeps its bytes: a path in it that is no UTF-8 is shown as the message shows paths.
     for (const QByteArray& line : errorStart_->split('\n')) {
-      const QString text = QString::fromLocal8Bit(line.trimmed());
-      if (!text.isEmpty() && !noise.match(text).hasMatch()) return text.toLocal8Bit().toStdString();
+      const QByteArray trimmed = line.trimmed();
+      if (!trimmed.isEmpty() && !noise.match(QString::fromLatin1(trimmed)).hasMatch()) return trimmed.toStdString();
     }
     return {};
   }
@@ -138,7 +173,7 @@ LinuxCommand LinuxCommandFor(const std::vector<std::string>& programAndArguments
   const QString name = QString::fromLocal8Bit(program.c_str());
   std::vector<std::string> command;
   if (name.compare("NOTEPAD.EXE", Qt::CaseInsensitive) == 0) {
-    for (const QString& part : EditorCommand()) command.push_back(part.toLocal8Bit().toStdString());
+    command = EditorCommand();
     if (command.empty()) return {{}, NoEditorFailure()};
   } else if (name.endsWith(".exe", Qt::CaseInsensitive) && !RunsNatively(program)) {
     if (QStandardPaths::findExecutable("wine").isEmpty()) {

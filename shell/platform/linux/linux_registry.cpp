@@ -1,8 +1,11 @@
-#include <QDir>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cstdio>
+#include <optional>
 
 #include "os_services.h"
 
@@ -16,10 +19,19 @@ constexpr QByteArrayView kNumberPrefix = "dword:";
 // Marks that a key exists even while it holds no values.
 const QString kKeyMarker = QStringLiteral("key.exists");
 
-QString DefaultStorePath() {
+std::string DefaultStorePath() {
   const QByteArray fromEnvironment = qgetenv("ORVELLE_REGISTRY");
-  if (!fromEnvironment.isEmpty()) return QString::fromLocal8Bit(fromEnvironment);
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/orvelle/registry.ini";
+  if (!fromEnvironment.isEmpty()) return fromEnvironment.toStdString();
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           "/orvelle/registry.ini")
+      .toStdString();
+}
+
+// The name's text when it gives back its exact bytes.
+std::optional<QString> TextOf(const std::string& name) {
+  QString text = QFile::decodeName(name.c_str());
+  if (QFile::encodeName(text).toStdString() != name) return std::nullopt;
+  return text;
 }
 
 // Registry names are compared without case.
@@ -40,11 +52,41 @@ QByteArray StoredBytes(const QVariant& stored) {
 
 }  // namespace
 
-LinuxRegistry::LinuxRegistry() : storePath_(DefaultStorePath()) {}
-LinuxRegistry::LinuxRegistry(QString storePath) : storePath_(std::move(storePath)) {}
+LinuxRegistry::LinuxRegistry() : LinuxRegistry(DefaultStorePath()) {}
+
+LinuxRegistry::LinuxRegistry(const std::string& storePath) {
+  std::error_code error;
+  storePath_ = std::filesystem::absolute(storePath, error);
+  if (!TextOf(storePath_.filename().string())) {
+    std::fprintf(stderr,
+                 "The registry store %s cannot be used: its file name is no UTF-8, and the store is opened "
+                 "by its name as text. Rename the file or set ORVELLE_REGISTRY to another one.\n",
+                 storePath_.c_str());
+  }
+}
+
+LinuxRegistry::~LinuxRegistry() {
+  if (folder_ >= 0) close(folder_);
+}
+
+// QSettings opens a store only by a text name. A store in a folder whose name is no UTF-8 is
+// opened through that folder held open, by the plain name /proc gives it; no name when the
+// folder is missing or the file's own name is no text.
+QString LinuxRegistry::StoreName(bool createFolder) {
+  const std::optional<QString> fileName = TextOf(storePath_.filename().string());
+  if (!fileName) return {};
+  std::error_code error;
+  if (createFolder) std::filesystem::create_directories(storePath_.parent_path(), error);
+  if (const std::optional<QString> whole = TextOf(storePath_.string())) return *whole;
+  if (folder_ < 0) folder_ = open(storePath_.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) return {};
+  return QStringLiteral("/proc/self/fd/%1/").arg(folder_) + *fileName;
+}
 
 RegistryRead LinuxRegistry::Query(Hive hive, const std::string& key, const std::string& name) {
-  QSettings store(storePath_, QSettings::IniFormat);
+  const QString storeName = StoreName(false);
+  if (storeName.isEmpty()) return {2, {}};
+  QSettings store(storeName, QSettings::IniFormat);
   store.beginGroup(GroupOf(hive, key));
   if (!store.contains(kKeyMarker)) return {2, {}};
   const QVariant stored = store.value(ValueKey(name));
@@ -60,8 +102,9 @@ RegistryRead LinuxRegistry::Query(Hive hive, const std::string& key, const std::
 }
 
 bool LinuxRegistry::CreateKey(Hive hive, const std::string& key) {
-  QDir().mkpath(QFileInfo(storePath_).absolutePath());
-  QSettings store(storePath_, QSettings::IniFormat);
+  const QString storeName = StoreName(true);
+  if (storeName.isEmpty()) return false;
+  QSettings store(storeName, QSettings::IniFormat);
   store.beginGroup(GroupOf(hive, key));
   store.setValue(kKeyMarker, 1);
   store.endGroup();
@@ -70,7 +113,9 @@ bool LinuxRegistry::CreateKey(Hive hive, const std::string& key) {
 }
 
 bool LinuxRegistry::SetStored(Hive hive, const std::string& key, const std::string& name, const QVariant& stored) {
-  QSettings store(storePath_, QSettings::IniFormat);
+  const QString storeName = StoreName(false);
+  if (storeName.isEmpty()) return false;
+  QSettings store(storeName, QSettings::IniFormat);
   store.beginGroup(GroupOf(hive, key));
   if (!store.contains(kKeyMarker)) return false;
   store.setValue(ValueKey(name), stored);

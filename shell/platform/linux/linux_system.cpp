@@ -1,13 +1,14 @@
+#include <mntent.h>
+#include <sys/statvfs.h>
+
 #include <QApplication>
 #include <QCollator>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,32 +18,74 @@
 
 namespace orvelle::platform {
 
+namespace {
+
+// The program's own folder as its bytes: Qt's text of it is empty when the name is no UTF-8.
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+// Where the system keeps its own file systems, never the simulator's.
+bool IsSystemsOwn(std::string_view root) {
+  for (const std::string_view own : {"/dev", "/proc", "/sys", "/var/run", "/var/lock"}) {
+    if (root.starts_with(own) && (root.size() == own.size() || root[own.size()] == '/')) return true;
+  }
+  return false;
+}
+
+// Qt reads the volume's label, from the mount point as text: a name that is no UTF-8 goes without.
+std::string LabelText(const std::string& root) {
+  const QString text = QFile::decodeName(root.c_str());
+  if (QFile::encodeName(text).toStdString() != root) return {};
+  const QString label = QStorageInfo(text).name();
+  return label.isEmpty() ? std::string() : " [" + QFile::encodeName(label).toStdString() + "]";
+}
+
+}  // namespace
+
 std::string LinuxSystem::SystemDirectory() {
   const QByteArray fromEnvironment = qgetenv("ORVELLE_SYSTEM_DIR");
   if (!fromEnvironment.isEmpty()) return fromEnvironment.toStdString();
-  const QString appDir = QCoreApplication::applicationDirPath();
-  for (const QString& candidate : {appDir + "/data", appDir + "/../share/orvelle/data", appDir + "/../data"}) {
-    if (QFileInfo(candidate).isDir()) return QDir::cleanPath(candidate).toStdString();
+  const std::filesystem::path program = ProgramFolder();
+  for (const char* candidate : {"data", "../share/orvelle/data", "../data"}) {
+    const std::filesystem::path folder = (program / candidate).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return folder.string();
   }
-  return (appDir + "/data").toStdString();
+  return (program / "data").string();
 }
 
+// The mount table's own bytes: Qt's volumes drop a mount point whose name is no UTF-8.
 std::vector<std::string> LinuxSystem::Drives() {
-  std::vector<std::string> drives;
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (!volume.isValid() || !volume.isReady()) continue;
-    QString text = volume.rootPath();
-    if (!volume.name().isEmpty()) text += " [" + volume.name() + "]";
-    drives.push_back(text.toLocal8Bit().toStdString());
+  std::vector<std::string> roots;
+  FILE* table = setmntent("/proc/self/mounts", "r");
+  if (!table) return roots;
+  std::vector<char> line(1 << 16);  // an overlay's options run long
+  mntent entry{};
+  while (getmntent_r(table, &entry, line.data(), static_cast<int>(line.size()))) {
+    const std::string root = entry.mnt_dir;
+    struct statvfs volume {};
+    // A file system without blocks (autofs, a bare cgroup) holds no files.
+    if (IsSystemsOwn(root) || statvfs(root.c_str(), &volume) != 0 || (volume.f_blocks == 0 && root != "/")) continue;
+    if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
   }
+  endmntent(table);
+  std::vector<std::string> drives;
+  for (const std::string& root : roots) drives.push_back(root + LabelText(root));
   return drives;
 }
 
+// The player gets the file's exact bytes, as every outside program does.
 void LinuxSystem::PlaySoundFile(const std::string& path) {
-  const QString file = QString::fromLocal8Bit(path.c_str());
-  if (QFileInfo(file).isFile()) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(path, error)) {
+    LinuxProcesses players;
     for (const char* player : {"paplay", "aplay"}) {
-      if (!QStandardPaths::findExecutable(player).isEmpty() && QProcess::startDetached(player, {file})) return;
+      if (!QStandardPaths::findExecutable(player).isEmpty() &&
+          players.StartDetached({player, path}, WindowStyle::Hidden)) {
+        return;
+      }
     }
   }
   Beep();

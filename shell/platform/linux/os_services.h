@@ -2,17 +2,22 @@
 // The Linux stand-ins for the Windows services (see DESIGN.md, "Linux in place of Windows").
 #include <QString>
 #include <QVariant>
+#include <filesystem>
 
 #include "../platform.h"
 
 namespace orvelle::platform {
 
 // Text and 32-bit values of both hives in a small INI store:
-// $ORVELLE_REGISTRY, else orvelle/registry.ini in the user's config folder.
+// $ORVELLE_REGISTRY, else orvelle/registry.ini in the user's config folder. A store whose file
+// name is no UTF-8 cannot be opened: it reads as empty, is not written, and says so on stderr.
 class LinuxRegistry : public Registry {
  public:
   LinuxRegistry();
-  explicit LinuxRegistry(QString storePath);
+  explicit LinuxRegistry(const std::string& storePath);
+  LinuxRegistry(const LinuxRegistry&) = delete;
+  LinuxRegistry& operator=(const LinuxRegistry&) = delete;
+  ~LinuxRegistry() override;
   RegistryRead Query(Hive hive, const std::string& key, const std::string& name) override;
   bool CreateKey(Hive hive, const std::string& key) override;
   bool SetText(Hive hive, const std::string& key, const std::string& name, const std::string& value) override;
@@ -20,7 +25,9 @@ class LinuxRegistry : public Registry {
 
  private:
   bool SetStored(Hive hive, const std::string& key, const std::string& name, const QVariant& stored);
-  QString storePath_;
+  QString StoreName(bool createFolder);
+  std::filesystem::path storePath_;
+  int folder_ = -1;  // the store's folder, held open once its name is found to be no text
 };
 
 class LinuxProcesses : public Processes {
