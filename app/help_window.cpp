@@ -1,15 +1,34 @@
 #include "help_window.h"
 
-#include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <optional>
+
+#include "file_address.h"
 
 namespace orvelle {
+
+namespace {
+
+// Reads the pages, their style sheet and images by the file system's names, which Qt's own
+// reading, by text, could not reach in a folder whose name is no UTF-8.
+class FileBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl address = name.isRelative() ? source().resolved(name) : name;
+    if (!address.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    const std::optional<QByteArray> contents = platform::ReadAddressedFile(address);
+    return contents ? QVariant(*contents) : QVariant();
+  }
+};
+
+}  // namespace
 
 HelpWindow::HelpWindow(platform::Platform& platform, QWidget* owner)
     : QWidget(owner, Qt::Window), platform_(platform) {
   setObjectName("frmHelp");
-  helpBrowser = new QTextBrowser(this);
+  helpBrowser = new FileBrowser(this);
   helpBrowser->setObjectName("helpBrowser");
   // Links are followed here, so that one to another site is not drawn as a missing page.
   helpBrowser->setOpenLinks(false);
@@ -25,7 +44,7 @@ HelpWindow::HelpWindow(platform::Platform& platform, QWidget* owner)
 }
 
 void HelpWindow::ShowPage(const std::string& page) {
-  helpBrowser->setSource(QUrl::fromLocalFile(QFile::decodeName(page.c_str())));
+  helpBrowser->setSource(platform::FileAddress(page));
   show();
   raise();
   activateWindow();

@@ -80,29 +80,36 @@ TEST(LinuxShell, TheLauncherGetsTheFilesExactBytes) {
   EXPECT_EQ(TempFolder::Read(opened), "file://" + dir.path() + "/d%E9mo%20%281%29/Docs/Hollisk.htm");
 }
 
-// Without a launcher the shipped help page is shown by the program, in the page's own colours.
+// Without a launcher the shipped help page is shown by the program, in the page's own colours,
+// from a program folder whose name is UTF-8 or not.
 TEST(LinuxShell, HelpWithoutALauncherIsShownByTheProgram) {
-  TempFolder dir;
-  const std::string bare = dir.MakeFolder("bare");
-  const std::filesystem::path shipped = std::filesystem::path(ORVELLE_SOURCE_DIR);
-  std::filesystem::copy(shipped / "Docs", dir.File("Docs"), std::filesystem::copy_options::recursive);
   RealDesktop desktop;
   Platform services = desktop.services();
-  const Surroundings surroundings(bare, nullptr);
-  const std::string page = dir.File("Docs/Hollisk.htm");
-  ASSERT_FALSE(OpenDocument(services, page, dir.folder()));
-  HelpWindow help(services, nullptr);
-  help.ShowPage(page);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
-  EXPECT_EQ(help.helpBrowser->source(), QUrl::fromLocalFile(QFile::decodeName(page.c_str())));
-  EXPECT_TRUE(help.windowTitle().startsWith("Hollisk Help")) << help.windowTitle().toStdString();
-  const QImage drawn = help.helpBrowser->viewport()->grab().toImage();
-  // The page's style sheet is used: the header's dark blue is drawn.
-  bool headerDrawn = false;
-  for (int y = 0; y < drawn.height() && !headerDrawn; y += 2) {
-    for (int x = 0; x < drawn.width() && !headerDrawn; x += 2) headerDrawn = drawn.pixelColor(x, y) == QColor("#123a6b");
+  for (const std::string folder : {"Orvelle", "d\xE9mo/Orvelle"}) {
+    TempFolder dir;
+    const std::string bare = dir.MakeFolder("bare");
+    dir.MakeFolder(folder);
+    std::filesystem::copy(std::filesystem::path(ORVELLE_SOURCE_DIR) / "Docs", dir.File(folder + "/Docs"),
+                          std::filesystem::copy_options::recursive);
+    const Surroundings surroundings(bare, nullptr);
+    const std::string page = dir.File(folder + "/Docs/Hollisk.htm");
+    ASSERT_FALSE(OpenDocument(services, page, dir.File(folder) + "/")) << folder;
+    HelpWindow help(services, nullptr);
+    help.ShowPage(page);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_EQ(QByteArray::fromPercentEncoding(help.helpBrowser->source().path(QUrl::FullyEncoded).toLatin1()),
+              QByteArray::fromStdString(page));
+    EXPECT_TRUE(help.windowTitle().startsWith("Hollisk Help")) << help.windowTitle().toStdString() << folder;
+    const QImage drawn = help.helpBrowser->viewport()->grab().toImage();
+    // The page's style sheet is used: the header's dark blue is drawn.
+    bool headerDrawn = false;
+    for (int y = 0; y < drawn.height() && !headerDrawn; y += 2) {
+      for (int x = 0; x < drawn.width() && !headerDrawn; x += 2) {
+        headerDrawn = drawn.pixelColor(x, y) == QColor("#123a6b");
+      }
+    }
+    EXPECT_TRUE(headerDrawn) << folder;
   }
-  EXPECT_TRUE(headerDrawn);
 }
 
 }  // namespace
