@@ -1,9 +1,22 @@
 #include "file_line_reader.h"
 
+#include <algorithm>
+
 #include "app_error.h"
 #include "line_reader.h"
 
 namespace orvelle {
+namespace {
+
+// The first CR or LF at or after from, npos when there is none. One pass over the bytes:
+// find_first_of searches its two-character set with a call per byte.
+std::size_t FirstLineEnd(const std::string& text, std::size_t from) {
+  const auto found = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                  [](char c) { return c == '\r' || c == '\n'; });
+  return found == text.end() ? std::string::npos : static_cast<std::size_t>(found - text.begin());
+}
+
+}  // namespace
 
 FileLineReader::FileLineReader(const std::string& path, std::size_t chunkSize)
     : file_(path), chunkSize_(chunkSize) {}
@@ -33,7 +46,7 @@ bool FileLineReader::AtEnd() {
 
 std::string_view FileLineReader::Next() {
   std::size_t end = 0;
-  while ((end = held_.find_first_of("\r\n", at_)) == std::string::npos || end + 1 == held_.size()) {
+  while ((end = FirstLineEnd(held_, at_)) == std::string::npos || end + 1 == held_.size()) {
     // A line end may be still to come, or a CR at the edge may be half of CR LF.
     if (held_.size() - at_ > kLongestLineRead) Raise(err::kOutOfStringSpace);
     const std::size_t offset = end == std::string::npos ? std::string::npos : end - at_;
