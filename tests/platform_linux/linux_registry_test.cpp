@@ -5,6 +5,7 @@
 
 #include "os_services.h"
 #include "run_program.h"
+#include "surroundings.h"
 #include "temp_folder.h"
 
 namespace orvelle::platform {
@@ -157,6 +158,16 @@ TEST(LinuxRegistry, TheStoreIsWhereItsPathsBytesSay) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(made, expected) << c.name;
   }
+}
+
+// Without ORVELLE_REGISTRY the store is in the user's config folder, found by its bytes.
+TEST(LinuxRegistry, TheDefaultStoreIsInTheUsersConfigFolder) {
+  TempFolder dir;
+  const std::string configHome = dir.File("r\xE9mi/.config");
+  const VariableSetting chosen("ORVELLE_REGISTRY", nullptr);
+  const VariableSetting config("XDG_CONFIG_HOME", configHome.c_str());
+  ASSERT_TRUE(LinuxRegistry().CreateKey(Hive::CurrentUser, "SOFTWARE\\Kestrana"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(configHome + "/orvelle/registry.ini"));
 }
 
 TEST(LinuxCommandFor, WindowsProgramNamesBecomeTheirStandIns) {

@@ -47,26 +47,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// ORVELLE_SYSTEM_DIR for one case, put back afterwards.
-class SystemDirSetting {
- public:
-  explicit SystemDirSetting(const char* value)
-      : before_(qgetenv("ORVELLE_SYSTEM_DIR")), wasSet_(qEnvironmentVariableIsSet("ORVELLE_SYSTEM_DIR")) {
-    if (value) qputenv("ORVELLE_SYSTEM_DIR", value);
-    else qunsetenv("ORVELLE_SYSTEM_DIR");
-  }
-  SystemDirSetting(const SystemDirSetting&) = delete;
-  SystemDirSetting& operator=(const SystemDirSetting&) = delete;
-  ~SystemDirSetting() {
-    if (wasSet_) qputenv("ORVELLE_SYSTEM_DIR", before_);
-    else qunsetenv("ORVELLE_SYSTEM_DIR");
-  }
-
- private:
-  QByteArray before_;
-  bool wasSet_;
-};
-
 // The master list's folder is found from where the program itself lies, whatever its name's bytes.
 TEST(LinuxSystem, TheSystemFolderIsFoundFromTheProgramsOwnBytes) {
   const struct {
@@ -88,7 +68,7 @@ TEST(LinuxSystem, TheSystemFolderIsFoundFromTheProgramsOwnBytes) {
     const std::filesystem::path program = std::filesystem::path(dir.MakeFolder(c.programFolder)) / "linux_system_child";
     std::filesystem::copy_file(ORVELLE_LINUX_SYSTEM_CHILD, program);
     if (!c.dataFolder.empty()) dir.MakeFolder(c.dataFolder);
-    const SystemDirSetting setting(c.fromEnvironment);
+    const VariableSetting setting("ORVELLE_SYSTEM_DIR", c.fromEnvironment);
     const std::string out = dir.File("found");
     ASSERT_EQ(testing::RunProgram(program.string(), {"system-directory", out}), 0) << c.name;
     EXPECT_EQ(testing::TempFolder::Read(out), (c.fromEnvironment ? c.found : dir.File(c.found)) + "\n") << c.name;
@@ -117,6 +97,26 @@ TEST(LinuxSystem, TheDrivesAreTheMountPointsBytes) {
                           [](const std::string& drive) { return drive == "/" || drive.rfind("/ [", 0) == 0; }));
   for (const std::string& drive : drives) {
     for (const std::string own : {"/proc", "/sys", "/dev"}) EXPECT_NE(drive.rfind(own, 0), 0u) << drive;
+  }
+}
+
+// Where the program keeps its files when its own folder cannot be written, by the bytes of the
+// variables that name it.
+TEST(LinuxSystem, TheUserFolderIsFoundFromTheVariablesBytes) {
+  const struct {
+    const char* name;
+    const char* configHome;
+    const char* home;
+    std::string folder;
+  } cases[] = {
+      {"XDG_CONFIG_HOME", "/home/r\xE9mi/conf", "/home/x", "/home/r\xE9mi/conf/orvelle"},
+      {"a relative XDG_CONFIG_HOME, ignored", "conf", "/home/r\xE9mi", "/home/r\xE9mi/.config/orvelle"},
+      {"HOME", nullptr, "/home/Jos\xC3\xA9", "/home/Jos\xC3\xA9/.config/orvelle"},
+  };
+  for (const auto& c : cases) {
+    const VariableSetting configHome("XDG_CONFIG_HOME", c.configHome);
+    const VariableSetting home("HOME", c.home);
+    EXPECT_EQ(LinuxSystem().UserProgramDataFolder(), c.folder) << c.name;
   }
 }
 

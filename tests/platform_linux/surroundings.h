@@ -10,29 +10,36 @@
 
 namespace orvelle::platform {
 
+// One environment variable set (or, for nullptr, unset) for a test, put back afterwards.
+class VariableSetting {
+ public:
+  VariableSetting(const char* name, const char* value)
+      : name_(name), before_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
+    if (value) qputenv(name, value);
+    else qunsetenv(name);
+  }
+  VariableSetting(const VariableSetting&) = delete;
+  VariableSetting& operator=(const VariableSetting&) = delete;
+  ~VariableSetting() {
+    if (wasSet_) qputenv(name_, before_);
+    else qunsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  QByteArray before_;
+  bool wasSet_;
+};
+
 // The program's surroundings for one test: PATH and ORVELLE_EDITOR, put back afterwards.
 class Surroundings {
  public:
   Surroundings(const std::string& path, const char* editor)
-      : path_(qgetenv("PATH")),
-        editor_(qgetenv("ORVELLE_EDITOR")),
-        hadEditor_(qEnvironmentVariableIsSet("ORVELLE_EDITOR")) {
-    qputenv("PATH", path.c_str());
-    if (editor) qputenv("ORVELLE_EDITOR", editor);
-    else qunsetenv("ORVELLE_EDITOR");
-  }
-  Surroundings(const Surroundings&) = delete;
-  Surroundings& operator=(const Surroundings&) = delete;
-  ~Surroundings() {
-    qputenv("PATH", path_);
-    if (hadEditor_) qputenv("ORVELLE_EDITOR", editor_);
-    else qunsetenv("ORVELLE_EDITOR");
-  }
+      : path_("PATH", path.c_str()), editor_("ORVELLE_EDITOR", editor) {}
 
  private:
-  QByteArray path_;
-  QByteArray editor_;
-  bool hadEditor_;
+  VariableSetting path_;
+  VariableSetting editor_;
 };
 
 // An executable shell script below dir.

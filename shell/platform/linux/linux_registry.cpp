@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <cstdio>
 #include <optional>
 
@@ -22,9 +21,7 @@ const QString kKeyMarker = QStringLiteral("key.exists");
 std::string DefaultStorePath() {
   const QByteArray fromEnvironment = qgetenv("ORVELLE_REGISTRY");
   if (!fromEnvironment.isEmpty()) return fromEnvironment.toStdString();
-  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           "/orvelle/registry.ini")
-      .toStdString();
+  return UserConfigFolder() + "/orvelle/registry.ini";
 }
 
 // The name's text when it gives back its exact bytes.

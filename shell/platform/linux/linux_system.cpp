@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCollator>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
@@ -93,10 +94,15 @@ void LinuxSystem::PlaySoundFile(const std::string& path) {
 
 void LinuxSystem::Beep() { QApplication::beep(); }
 
-std::string LinuxSystem::UserProgramDataFolder() {
-  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/orvelle")
-      .toStdString();
+// As Qt finds the user's config folder, on the bytes: $XDG_CONFIG_HOME, else ~/.config.
+std::string UserConfigFolder() {
+  const QByteArray chosen = qgetenv("XDG_CONFIG_HOME");
+  if (chosen.startsWith('/')) return chosen.toStdString();
+  const QByteArray home = qgetenv("HOME");
+  return (home.isEmpty() ? QFile::encodeName(QDir::homePath()) : home).toStdString() + "/.config";
 }
+
+std::string LinuxSystem::UserProgramDataFolder() { return UserConfigFolder() + "/orvelle"; }
 
 // The folder's own bytes: Qt's text could not hold a name that is no UTF-8.
 std::string LinuxSystem::CurrentFolder() {

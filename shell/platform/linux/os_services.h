@@ -75,6 +75,9 @@ struct LinuxCommand {
 };
 LinuxCommand LinuxCommandFor(const std::vector<std::string>& programAndArguments);
 
+// The user's config folder as its bytes ($XDG_CONFIG_HOME or ~/.config), which may not exist yet.
+std::string UserConfigFolder();
+
 // The four services of this system (the dialogs come from Qt).
 struct OsServices {
   LinuxRegistry registry;
