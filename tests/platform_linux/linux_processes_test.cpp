@@ -94,7 +94,9 @@ TEST(LinuxCommandFor, TheChosenEditorIsPartedAsQtPartsACommand) {
                              "\"a\"\"\" b", "ed \"unclosed quote", "ed \"\"\"\"\"\""}) {
     const Surroundings surroundings("/nowhere", editor);
     std::vector<std::string> expected;
-    for (const QString& word : QProcess::splitCommand(QString::fromLatin1(editor))) expected.push_back(word.toStdString());
+    for (const QString& word : QProcess::splitCommand(QString::fromLatin1(editor))) {
+      expected.push_back(word.toStdString());
+    }
     expected.push_back("/t/a.txt");
     EXPECT_EQ(LinuxCommandFor({"NOTEPAD.EXE", "/t/a.txt"}).command, expected) << editor;
   }
