@@ -1,6 +1,10 @@
 #include "installed_aircraft_scan.h"
 
+#include <exception>
+#include <optional>
+
 #include "folder_listing.h"
+#include "reads_in_order.h"
 #include "text_file.h"
 #include "variation_reader.h"
 
@@ -47,6 +51,15 @@ std::vector<Variation> ReadSubFolder(const std::string& subFolder, std::string& 
   }
 }
 
+// What reading one sub-folder gave on a reading thread, told on the calling thread.
+struct FolderRead {
+  std::vector<Variation> variations;
+  std::string cfgPath;
+  std::optional<AppError> failed;  // the aircraft.cfg could not be read
+  std::exception_ptr ended;        // what ended the scan in this folder
+  std::string errMsg;              // the step the reading was in when it stopped
+};
+
 }  // namespace
 
 void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<InstalledVariation>& found,
@@ -54,21 +67,36 @@ void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<Instal
   errMsg = "Loop through Aircraft Directories";
   const std::vector<std::string> subFolders = SubFolderNames(aircraftFolder);
   const int count = static_cast<int>(subFolders.size());
-  for (int x = 0; x < count; ++x) {
-    if (callbacks.progress) callbacks.progress(x, count);
-    // The aircraft's location and name are its sub-folder's name: taken from the chosen
-    // folder itself, so a path that names its kind earlier on cannot mislead them.
-    const std::string& aircraftName = subFolders[static_cast<std::size_t>(x)];
-    const std::string subFolder = JoinPath(aircraftFolder, aircraftName);
-    std::string cfgPath;
-    std::vector<Variation> variations = ReadSubFolder(subFolder, cfgPath, errMsg, callbacks);
-    if (cfgPath.empty()) continue;
-    for (Variation& variation : variations) {
-      found.push_back({std::move(variation.name), cfgPath, std::move(variation.panel), aircraftName});
-    }
-    errMsg = "Add to No FF List";
-    if (callbacks.aircraftRead) callbacks.aircraftRead(aircraftName);
-  }
+  if (callbacks.progress && count > 0) callbacks.progress(0, count);
+  ReadInOrder<FolderRead>(
+      subFolders.size(),
+      [&](std::size_t x) {
+        FolderRead folder;
+        InstalledAircraftCallbacks kept;
+        kept.cfgFileError = [&folder](const AppError& error, const std::string&) { folder.failed = error; };
+        try {
+          folder.variations = ReadSubFolder(JoinPath(aircraftFolder, subFolders[x]), folder.cfgPath, folder.errMsg, kept);
+        } catch (...) {
+          folder.ended = std::current_exception();
+        }
+        return folder;
+      },
+      [&](std::size_t x, FolderRead& folder) {
+        errMsg = folder.errMsg;
+        if (folder.ended) std::rethrow_exception(folder.ended);
+        if (folder.failed && callbacks.cfgFileError) callbacks.cfgFileError(*folder.failed, errMsg);
+        // The aircraft's location and name are its sub-folder's name: taken from the chosen
+        // folder itself, so a path that names its kind earlier on cannot mislead them.
+        const std::string& aircraftName = subFolders[x];
+        if (!folder.cfgPath.empty()) {
+          for (Variation& variation : folder.variations) {
+            found.push_back({std::move(variation.name), folder.cfgPath, std::move(variation.panel), aircraftName});
+          }
+          errMsg = "Add to No FF List";
+          if (callbacks.aircraftRead) callbacks.aircraftRead(aircraftName);
+        }
+        if (callbacks.progress && x + 1 < subFolders.size()) callbacks.progress(static_cast<int>(x) + 1, count);
+      });
 }
 
 int TotalAircraftCount(const std::string& aircraftFolder) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "error_number.h"
+#include "file_line_reader.h"
 #include "temp_folder_test.h"
 #include "text_file.h"
 
@@ -76,6 +77,43 @@ TEST_F(AircraftScanTest, BadFileIsReportedAndTheScanGoesOn) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], std::make_pair(62, "Get Aircraft Data in\r" + bad));
   EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+}
+
+// What the caller is told comes folder by folder, each message with its own step.
+TEST_F(AircraftScanTest, ProgressAndMessagesComeInFolderOrder) {
+  constexpr int kFolders = 120;
+  std::vector<std::string> expected;
+  std::size_t entries = 0;
+  for (int k = 0; k < kFolders; ++k) {
+    const std::string name = "F" + std::to_string(1000 + k);
+    if (k % 17 == 5) {
+      const std::string bad = Write(name + "/aircraft.cfg", "[fltsim.0]\r\ntitle=X\r\n[fltsim.1]");
+      expected.push_back("error 62 Get Aircraft Data in\r" + bad);
+    } else if (k % 23 == 7) {
+      // Past its cruise speed the loader reads no further: a line too long there is never met.
+      Write(name + "/aircraft.cfg", Cfg({"Ok"}, "1") + std::string(kLongestLineRead + 10, 'x'));
+      ++entries;
+    } else if (k % 29 == 3) {
+      const std::string bad = Write(name + "/aircraft.cfg", std::string(kLongestLineRead + 10, 'x'));
+      expected.push_back("error 14 Get Aircraft Data in\r" + bad);
+    } else {
+      Write(name + "/aircraft.cfg", Cfg({name.c_str()}, "1"));
+      ++entries;
+    }
+    expected.push_back("progress " + std::to_string(k));
+  }
+  std::vector<std::string> told;
+  ScanCallbacks callbacks;
+  callbacks.progress = [&](int k, int count) {
+    EXPECT_EQ(count, kFolders);
+    told.push_back("progress " + std::to_string(k));
+  };
+  callbacks.cfgFileError = [&](const AppError& error, const std::string& step) {
+    EXPECT_EQ(errMsg, step);
+    told.push_back("error " + std::to_string(error.number()) + " " + step);
+  };
+  EXPECT_EQ(ScanAircraftFolder(Root(), errMsg, callbacks).size(), entries);
+  EXPECT_EQ(told, expected);
 }
 
 TEST_F(AircraftScanTest, FolderNamesStayInTheSystemCodePage) {

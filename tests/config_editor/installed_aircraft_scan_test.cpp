@@ -7,6 +7,7 @@
 #include "aircraft_folder_kind.h"
 #include "aircraft_listing.h"
 #include "error_number.h"
+#include "file_line_reader.h"
 #include "temp_folder.h"
 #include "text_file.h"
 
@@ -116,6 +117,48 @@ TEST(ScanInstalledAircraft, AnErrorOutsideTheFilesEndsTheScanKeepingWhatWasFound
   EXPECT_EQ(ErrorNumberOf([&] { ScanInstalledAircraft(dir.File("Gone/Aircraft"), found, errMsg, {}); }),
             err::kPathNotFound);
   EXPECT_EQ(errMsg, "Loop through Aircraft Directories");
+}
+
+// The folders are read side by side: what the caller is told still comes folder by folder.
+TEST(ScanInstalledAircraft, ProgressMessagesAndFindingsComeInFolderOrder) {
+  constexpr int kFolders = 120;
+  TempFolder dir;
+  std::vector<std::string> expected;
+  std::vector<std::string> expectedNames;
+  for (int x = 0; x < kFolders; ++x) {
+    const std::string name = "F" + std::to_string(1000 + x);
+    const std::string cfg = "Aircraft/" + name + "/aircraft.cfg";
+    expected.push_back("progress " + std::to_string(x));
+    if (x % 17 == 5) {
+      dir.Write(cfg, Cfg({name}) + std::string(kLongestLineRead + 10, 'x'));
+      expected.push_back("error 14 Opening " + dir.File(cfg));
+    } else if (x % 23 == 7) {
+      std::filesystem::create_directories(dir.File("Aircraft/" + name));
+      continue;
+    } else {
+      dir.Write(cfg, Cfg({name}));
+      expectedNames.push_back("M - T - " + name);
+    }
+    expected.push_back("read " + name);
+  }
+  std::vector<std::string> told;
+  std::vector<InstalledVariation> found;
+  std::string errMsg;
+  InstalledAircraftCallbacks callbacks;
+  callbacks.progress = [&](int x, int count) {
+    EXPECT_EQ(count, kFolders);
+    told.push_back("progress " + std::to_string(x));
+  };
+  callbacks.cfgFileError = [&](const AppError& error, const std::string& step) {
+    EXPECT_EQ(errMsg, step);
+    told.push_back("error " + std::to_string(error.number()) + " " + step);
+  };
+  callbacks.aircraftRead = [&](const std::string& name) { told.push_back("read " + name); };
+  ScanInstalledAircraft(dir.File("Aircraft"), found, errMsg, callbacks);
+  EXPECT_EQ(told, expected);
+  std::vector<std::string> names;
+  for (const InstalledVariation& variation : found) names.push_back(variation.name);
+  EXPECT_EQ(names, expectedNames);
 }
 
 TEST(ScanInstalledAircraft, AFolderWithoutAnyAircraftCfgFindsNothing) {
