@@ -21,6 +21,7 @@
 #include "control_style.h"
 #include "display_path.h"
 #include "display_text.h"
+#include "drive_list_box.h"
 #include "drive_text.h"
 #include "file_probes.h"
 #include "find_available_ai.h"
@@ -147,10 +148,10 @@ void AircraftLoaderTab::BuildControls() {
   existingExtent_ = HorizontalExtentDelegate::InstallOn(Tab0List3);
 
   frmDriveDialog = Named<QGroupBox>("frmDriveDialog", " Aircraft Directory: ");
-  Drive1 = Named<QComboBox>("Drive1");
+  Drive1 = Named<DriveListBox>("Drive1");
   Drive1->setAccessibleName("Drive");
   PaintListColours(Drive1);
-  for (const std::string& drive : door_.services().system.Drives()) Drive1->addItem(PathForDisplay(drive));
+  Drive1->setDrives(door_.services().system.Drives());
   Dir1 = new FolderListBox;
   Dir1->setObjectName("Dir1");
   Dir1->setToolTip(" DoubleClick to Select Directory ");
@@ -471,7 +472,7 @@ void AircraftLoaderTab::cmdBrowseFSPathClick() { ShowFolderDialog(true); }
 
 void AircraftLoaderTab::Drive1Change() {
   try {
-    Dir1->setPath(DriveRoot(PathFromDisplay(Drive1->currentText())));
+    Dir1->setPath(DriveRoot(Drive1->currentDrive()));
   } catch (const AppError&) {
     // A drive that is not ready: say so and stay where the folder list is.
     door_.services().dialogs.ShowMessage(

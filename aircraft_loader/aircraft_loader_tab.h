@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -17,6 +16,7 @@ class QRadioButton;
 namespace orvelle {
 
 class CheckableEntryModel;
+class DriveListBox;
 class FolderListBox;
 class HorizontalExtentDelegate;
 class LinkLabel;
@@ -80,7 +80,7 @@ class AircraftLoaderTab : public QWidget {
   QLabel* Tab0Label2 = nullptr;
   QListView* Tab0List3 = nullptr;
   QGroupBox* frmDriveDialog = nullptr;
-  QComboBox* Drive1 = nullptr;
+  DriveListBox* Drive1 = nullptr;
   FolderListBox* Dir1 = nullptr;
   QPushButton* Command1 = nullptr;
   QLabel* Tab0Label9 = nullptr;

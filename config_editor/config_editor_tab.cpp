@@ -18,6 +18,7 @@
 #include "aircraft_folder_kind.h"
 #include "ansi_text.h"
 #include "control_style.h"
+#include "drive_list_box.h"
 #include "drive_text.h"
 #include "folder_list_box.h"
 #include "horizontal_extent_delegate.h"
@@ -70,13 +71,10 @@ void ConfigEditorTab::BuildControls() {
   Tab3Label6->setPalette(blue);
 
   Tab3frmDriveDialog = Named<QGroupBox>("Tab3frmDriveDialog", " Aircraft Directory: ");
-  Tab3Drive1 = Named<QComboBox>("Tab3Drive1");
+  Tab3Drive1 = Named<DriveListBox>("Tab3Drive1");
   Tab3Drive1->setAccessibleName("Drive");
   Tab3Drive1->setStyleSheet(kBlackAndGreen);
-  // Each drive keeps its bytes beside the text shown: a mount point's name need not survive the screen.
-  for (const std::string& drive : door_.services().system.Drives()) {
-    Tab3Drive1->addItem(PathForDisplay(drive), QByteArray::fromStdString(drive));
-  }
+  Tab3Drive1->setDrives(door_.services().system.Drives());
   Tab3Label2 = Named<QLabel>("Tab3Label2");
   Tab3Dir1 = new FolderListBox;
   Tab3Dir1->setObjectName("Tab3Dir1");
@@ -154,13 +152,11 @@ std::vector<std::string> ConfigEditorTab::DumpLines() const { return SortedDumpL
 
 // --- Drive and folder ---
 
-std::string ConfigEditorTab::DriveBytes(int index) const { return Tab3Drive1->itemData(index).toByteArray().toStdString(); }
-
 int ConfigEditorTab::DriveIndexOf(const std::string& path) const {
   int best = -1;
   std::size_t bestLength = 0;
   for (int i = 0; i < Tab3Drive1->count(); ++i) {
-    const std::string drive = DrivePart(DriveBytes(i));
+    const std::string drive = DrivePart(Tab3Drive1->drive(i));
     if (drive.size() > bestLength && ToLower(path).rfind(drive, 0) == 0) {
       best = i;
       bestLength = drive.size();
@@ -171,7 +167,7 @@ int ConfigEditorTab::DriveIndexOf(const std::string& path) const {
 
 void ConfigEditorTab::SetDrive(const std::string& drive) {
   for (int i = 0; i < Tab3Drive1->count(); ++i) {
-    if (SameDrive(DriveBytes(i), drive)) {
+    if (SameDrive(Tab3Drive1->drive(i), drive)) {
       Tab3Drive1->setCurrentIndex(i);
       MoveToDrive(false);
       return;
@@ -180,7 +176,7 @@ void ConfigEditorTab::SetDrive(const std::string& drive) {
   Raise(err::kDeviceUnavailable);
 }
 
-std::string ConfigEditorTab::DriveText() const { return DriveBytes(Tab3Drive1->currentIndex()); }
+std::string ConfigEditorTab::DriveText() const { return Tab3Drive1->currentDrive(); }
 
 void ConfigEditorTab::SetDriveOfPath(const std::string& path) {
   const int drive = DriveIndexOf(path);

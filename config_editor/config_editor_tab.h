@@ -9,7 +9,6 @@
 #include "installed_aircraft_scan.h"
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListView;
@@ -18,6 +17,7 @@ class QRadioButton;
 
 namespace orvelle {
 
+class DriveListBox;
 class FolderListBox;
 class HorizontalExtentDelegate;
 class LinkLabel;
@@ -59,7 +59,7 @@ class ConfigEditorTab : public QWidget {
   LinkLabel* tab3DovetrimHelp = nullptr;
   QLabel* Tab3Label6 = nullptr;
   QGroupBox* Tab3frmDriveDialog = nullptr;
-  QComboBox* Tab3Drive1 = nullptr;
+  DriveListBox* Tab3Drive1 = nullptr;
   QLabel* Tab3Label2 = nullptr;
   FolderListBox* Tab3Dir1 = nullptr;
   QLabel* Label4 = nullptr;
@@ -92,7 +92,6 @@ class ConfigEditorTab : public QWidget {
   void BuildLayout();
   void MoveToDrive(bool userChoice);
   // A drive as the system named it, whatever the screen makes of it.
-  std::string DriveBytes(int index) const;
   int DriveIndexOf(const std::string& path) const;
   void ShowPlaceholder();
   void FillLists(std::vector<InstalledVariation> found);

@@ -1,5 +1,5 @@
 #pragma once
-// A folder name's bytes taken through page 0 the user's way (the folder list, the file dialog),
+// A folder name's bytes taken through page 0 the user's way (a drive, the folder list, the file dialog),
 // saved in the settings file at Quit and read back at the next start.
 #include <QLabel>
 #include <QListWidget>
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "aircraft_loader/aircraft_loader_tab.h"
+#include "drive_list_box.h"
 #include "fake_install.h"
 #include "folder_list_box.h"
 #include "list_view_rows.h"
@@ -62,11 +63,17 @@ inline void CheckPathThroughPage0(const std::string& folderBytes, const QString&
   const QString topShown = QString::fromStdString(parent) + folderShown;
   const QString aircraftShown = topShown + QChar(PathSeparator()) + "Aircraft";
   const QString textFileShown = topShown + QChar(PathSeparator()) + "aircraft_mine.txt";
+  // A second drive, mounted at the folder with the name and labelled with it.
+  install.fake.system.drives.push_back(top + " [" + folderBytes + "]");
 
   auto window = std::make_unique<frmOrvelleEditor>(install.fake.platform());
   window->Load();
   AircraftLoaderTab& page = window->page0();
   page.cmdBrowseFSPath->click();
+  QCOMPARE(page.Drive1->itemText(1), topShown + " [" + folderShown + "]");
+  page.Drive1->setCurrentIndex(1);
+  emit page.Drive1->activated(1);
+  QCOMPARE(QByteArray::fromStdString(page.Dir1->path()), QByteArray::fromStdString(top));
   page.Dir1->setPath(parent);
   OpenFolderRow(*page.Dir1, top);
   if (QTest::currentTestFailed()) return;

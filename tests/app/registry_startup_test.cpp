@@ -13,6 +13,7 @@
 #include "about_box.h"
 #include "aircraft_loader/aircraft_loader_tab.h"
 #include "config_editor/config_editor_tab.h"
+#include "drive_list_box.h"
 #include "fake_install.h"
 #include "fake_platform.h"
 #include "folder_list_box.h"

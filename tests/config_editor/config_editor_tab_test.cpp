@@ -15,6 +15,7 @@
 #include "aircraft_loader/aircraft_loader_tab.h"
 #include "config_editor/config_editor_tab.h"
 #include "control_style.h"
+#include "drive_list_box.h"
 #include "fake_install.h"
 #include "folder_list_box.h"
 #include "list_view_rows.h"
