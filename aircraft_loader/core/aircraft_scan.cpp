@@ -6,7 +6,7 @@
 #include "cfg_file.h"
 #include "folder_entry.h"
 #include "folder_listing.h"
-#include "sorted_list_order.h"
+#include "listed_order.h"
 #include "text_file.h"
 
 namespace orvelle {
@@ -70,7 +70,7 @@ std::vector<std::string> ScanAircraftFolder(const std::string& aircraftFolder, s
       if (!title.empty()) entries.push_back(title + " " + data.Speed);
     }
   });
-  SortAsListed(entries);
+  SortListed(entries);
   return entries;
 }
 

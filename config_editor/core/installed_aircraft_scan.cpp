@@ -100,16 +100,21 @@ void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<Instal
 }
 
 int TotalAircraftCount(const std::string& aircraftFolder) {
+  const std::vector<std::string> subFolders = SubFolderNames(aircraftFolder);
   int total = 0;
-  for (const std::string& name : SubFolderNames(aircraftFolder)) {
-    const std::string subFolder = JoinPath(aircraftFolder, name);
-    const std::string usual = JoinPath(subFolder, "aircraft.cfg");
-    try {
-      if ((IsFile(usual) && IsListedFile(usual)) || !CfgFileNameIn(subFolder).empty()) ++total;
-    } catch (const AppError&) {
-      // A sub-folder that cannot be listed shows no aircraft; the scan reports it.
-    }
-  }
+  ReadInOrder<bool>(
+      subFolders.size(),
+      [&](std::size_t x) {
+        const std::string subFolder = JoinPath(aircraftFolder, subFolders[x]);
+        const std::string usual = JoinPath(subFolder, "aircraft.cfg");
+        try {
+          return (IsFile(usual) && IsListedFile(usual)) || !CfgFileNameIn(subFolder).empty();
+        } catch (const AppError&) {
+          // A sub-folder that cannot be listed shows no aircraft; the scan reports it.
+          return false;
+        }
+      },
+      [&](std::size_t, bool holdsOne) { total += holdsOne ? 1 : 0; });
   return total;
 }
 

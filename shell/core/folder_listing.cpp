@@ -5,7 +5,7 @@
 
 #include "app_error.h"
 #include "folder_entry.h"
-#include "sorted_list_order.h"
+#include "listed_order.h"
 #include "text_file.h"
 
 namespace orvelle {
@@ -27,7 +27,7 @@ std::vector<std::string> EntryNames(const std::string& folder, bool folders) {
     Raise(err::kPathNotFound);
   }
   if (error) Raise(err::kPathFileAccessError);
-  SortAsListed(names);
+  SortListed(names);
   return names;
 }
 

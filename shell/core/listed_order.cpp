@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "text_file.h"
 
@@ -37,6 +38,14 @@ std::vector<std::size_t> ListedOrder(const std::vector<std::string_view>& texts)
   order.reserve(keys.size());
   for (const Key& key : keys) order.push_back(key.index);
   return order;
+}
+
+void SortListed(std::vector<std::string>& texts) {
+  const std::vector<std::size_t> order = ListedOrder(std::vector<std::string_view>(texts.begin(), texts.end()));
+  std::vector<std::string> sorted;
+  sorted.reserve(texts.size());
+  for (const std::size_t i : order) sorted.push_back(std::move(texts[i]));
+  texts = std::move(sorted);
 }
 
 }  // namespace orvelle

@@ -56,6 +56,9 @@ TEST(ListedOrder, AgreesWithTheSortedListOnManyRandomTexts) {
     texts.push_back(text);
   }
   EXPECT_EQ(Ordered(texts), AsListed(texts));
+  std::vector<std::string> sorted = texts;
+  SortListed(sorted);
+  EXPECT_EQ(sorted, AsListed(texts));
 }
 
 }  // namespace
