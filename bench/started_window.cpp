@@ -1,14 +1,27 @@
 #include "started_window.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QListView>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
-#include <benchmark/benchmark.h>
 
+#include "aircraft_loader/aircraft_loader_tab.h"
+#include "config_editor/config_editor_tab.h"
 #include "main_window.h"
+#include "page_door.h"
 
 namespace orvelle::bench {
 namespace fs = std::filesystem;
+
+namespace {
+
+int Rows(const QListView* list) {
+  return list->model()->rowCount();
+}
+
+}  // namespace
 
 void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.contains("propagateSizeHints")) return;
@@ -40,6 +53,40 @@ std::unique_ptr<frmOrvelleEditor> StartAndPaint(Program& program) {
   window->Load();
   PaintShownPage(*window);
   return window;
+}
+
+void MakeStartupInstalls(StartupInstalls& installs, const fs::path& root) {
+  MakeProgramFolder(installs.empty, root / "empty");
+  const QByteArray chosen = qgetenv("ORVELLE_STARTUP_FOLDERS");
+  for (const QByteArray& size : (chosen.isEmpty() ? QByteArray("2000,20000") : chosen).split(',')) {
+    const int folders = size.toInt();
+    installs.sizes.push_back(folders);
+    MakeInstalledProgram(*installs.installed.emplace_back(std::make_unique<Program>()), root / std::to_string(folders),
+                         folders, kStartupTextLines);
+  }
+}
+
+std::unique_ptr<frmOrvelleEditor> StartAndPaintBothPages(Program& program) {
+  std::unique_ptr<frmOrvelleEditor> window = StartAndPaint(program);
+  window->SelectPage(PageDoor::kEditorPage);
+  PaintShownPage(*window);
+  return window;
+}
+
+bool ListsFilled(frmOrvelleEditor& window, const Program& program) {
+  if (program.install.variations == 0) return true;
+  return Rows(window.page0().Tab0List2) > 0 && Rows(window.page0().Tab0List3) == kStartupTextLines &&
+         Rows(window.page3().Tab3List3) == program.install.variations;
+}
+
+void TimeStarts(benchmark::State& state, Program& program) {
+  for (auto _ : state) {
+    std::unique_ptr<frmOrvelleEditor> window = StartAndPaintBothPages(program);
+    state.PauseTiming();
+    if (!ListsFilled(*window, program)) state.SkipWithError("the lists were not filled");
+    window.reset();
+    state.ResumeTiming();
+  }
 }
 
 }  // namespace orvelle::bench

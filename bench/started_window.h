@@ -2,9 +2,12 @@
 // The real window on the offscreen platform, started from a program folder whose settings name a
 // generated install, and painted as the user would see it: what the benchmarks of the whole
 // window share.
+#include <benchmark/benchmark.h>
+
 #include <QtGlobal>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "fake_platform.h"
 #include "generated_install.h"
@@ -34,5 +37,24 @@ void MakeInstalledProgram(Program& program, const std::filesystem::path& folder,
 void PaintShownPage(frmOrvelleEditor& window);
 // The window built, Load() run and the page it shows painted.
 std::unique_ptr<frmOrvelleEditor> StartAndPaint(Program& program);
+
+// The start-up benchmarks' installs: an empty program folder (no settings) and, for each size,
+// that many aircraft folders with a text file of kStartupTextLines lines. The sizes are 2,000
+// and 20,000 unless ORVELLE_STARTUP_FOLDERS names others ("2000", comma-separated).
+inline constexpr int kStartupTextLines = 5000;
+struct StartupInstalls {
+  Program empty;
+  std::vector<int> sizes;
+  std::vector<std::unique_ptr<Program>> installed;
+};
+void MakeStartupInstalls(StartupInstalls& installs, const std::filesystem::path& root);
+
+// A start as the user sees it: the window up with page 0, then page 3 chosen and painted.
+std::unique_ptr<frmOrvelleEditor> StartAndPaintBothPages(Program& program);
+// Whether the start filled page 0's two lists and page 3's list from the program's install.
+bool ListsFilled(frmOrvelleEditor& window, const Program& program);
+// Times starts of program (the window made, shown on both pages and closed); stopped with an
+// error when a start left the lists empty.
+void TimeStarts(benchmark::State& state, Program& program);
 
 }  // namespace orvelle::bench

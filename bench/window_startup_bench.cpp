@@ -6,18 +6,13 @@
 // aircraft folder listed and every aircraft.cfg and the text file read with plain open/read.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractItemView>
-#include <QListWidget>
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
-#include "aircraft_loader/aircraft_loader_tab.h"
 #include "against_raw_read.h"
-#include "config_editor/config_editor_tab.h"
 #include "main_window.h"
-#include "page_door.h"
 #include "peak_memory.h"
 #include "started_window.h"
 
@@ -27,56 +22,22 @@ using bench::Program;
 
 namespace {
 
-constexpr int kTextLines = 5000;
-
-// The install sizes measured: ORVELLE_STARTUP_FOLDERS="2000" (comma-separated) measures fewer.
-std::vector<int> Sizes() {
-  std::vector<int> sizes;
-  const QByteArray chosen = qgetenv("ORVELLE_STARTUP_FOLDERS");
-  for (const QByteArray& size : (chosen.isEmpty() ? QByteArray("2000,20000") : chosen).split(',')) {
-    sizes.push_back(size.toInt());
-  }
-  return sizes;
-}
-
-int Rows(const QAbstractItemView* list) { return list->model()->rowCount(); }
-
-// A start as the user sees it: the window up with page 0, then page 3 chosen.
-std::unique_ptr<frmOrvelleEditor> StartAndPaintBothPages(Program& program) {
-  std::unique_ptr<frmOrvelleEditor> window = bench::StartAndPaint(program);
-  window->SelectPage(PageDoor::kEditorPage);
-  bench::PaintShownPage(*window);
-  return window;
-}
-
-bool ListsFilled(frmOrvelleEditor& window, const Program& program) {
-  if (program.install.variations == 0) return true;
-  return Rows(window.page0().Tab0List2) > 0 && Rows(window.page0().Tab0List3) == kTextLines &&
-         Rows(window.page3().Tab3List3) == program.install.variations;
-}
-
-void Start(benchmark::State& state, Program& program) {
-  for (auto _ : state) {
-    std::unique_ptr<frmOrvelleEditor> window = StartAndPaintBothPages(program);
-    state.PauseTiming();
-    if (!ListsFilled(*window, program)) state.SkipWithError("the lists were not filled");
-    window.reset();
-    state.ResumeTiming();
-  }
-}
-
 // The peak resident memory of one start above what was resident before it.
 long long PeakOfStart(Program& program) {
   bench::ResetPeak();
   const long long before = bench::ResidentBytes();
-  std::unique_ptr<frmOrvelleEditor> window = StartAndPaintBothPages(program);
+  std::unique_ptr<frmOrvelleEditor> window = bench::StartAndPaintBothPages(program);
   const long long peak = bench::PeakResidentBytes() - before;
   window.reset();
   return peak;
 }
 
-std::string StartName(int folders) { return "BM_Start_" + std::to_string(folders); }
-std::string FloorName(int folders) { return "BM_RawRead_" + std::to_string(folders); }
+std::string StartName(int folders) {
+  return "BM_Start_" + std::to_string(folders);
+}
+std::string FloorName(int folders) {
+  return "BM_RawRead_" + std::to_string(folders);
+}
 
 }  // namespace
 
@@ -89,20 +50,18 @@ int main(int argc, char** argv) {
 
   const fs::path root = fs::temp_directory_path() / "orvelle_window_startup_bench";
   fs::remove_all(root);
-  Program empty;
-  bench::MakeProgramFolder(empty, root / "empty");
-  const std::vector<int> sizes = Sizes();
-  std::vector<std::unique_ptr<Program>> installed;
-  for (const int folders : sizes) {
-    bench::MakeInstalledProgram(*installed.emplace_back(std::make_unique<Program>()), root / std::to_string(folders),
-                                folders, kTextLines);
-  }
+  bench::StartupInstalls installs;
+  bench::MakeStartupInstalls(installs, root);
+  Program& empty = installs.empty;
+  const std::vector<int>& sizes = installs.sizes;
+  std::vector<std::unique_ptr<Program>>& installed = installs.installed;
 
-  bench::RegisterRepeated("BM_EmptyStart", [&](benchmark::State& state) { Start(state, empty); });
+  bench::RegisterRepeated("BM_EmptyStart", [&](benchmark::State& state) { bench::TimeStarts(state, empty); });
   for (std::size_t i = 0; i < installed.size(); ++i) {
     Program& program = *installed[i];
     bench::RegisterRawRead(FloorName(sizes[i]), program.install.read);
-    bench::RegisterRepeated(StartName(sizes[i]), [&program](benchmark::State& state) { Start(state, program); });
+    bench::RegisterRepeated(StartName(sizes[i]),
+                            [&program](benchmark::State& state) { bench::TimeStarts(state, program); });
   }
   const std::map<std::string, double> medians = bench::RunKeepingMedians();
 
@@ -121,9 +80,10 @@ int main(int argc, char** argv) {
     const double floor = median(FloorName(folders));
     if (start < 0 || floor <= 0 || emptyStart < 0) continue;
     const double load = start - emptyStart;
-    std::printf("%d folders x %d lines: start %.1f ms, load (start less an empty start) %.1f ms, floor %.1f ms: "
-                "%.2f times the floor (target: at most 3)\n",
-                folders, kTextLines, start, load, floor, load / floor);
+    std::printf(
+        "%d folders x %d lines: start %.1f ms, load (start less an empty start) %.1f ms, floor %.1f ms: "
+        "%.2f times the floor (target: at most 3)\n",
+        folders, bench::kStartupTextLines, start, load, floor, load / floor);
     if (firstLoad > 0) {
       std::printf("  load %.2f times the load at %d folders, floor %.2f times (linear: %.0f)\n", load / firstLoad,
                   sizes[0], floor / median(FloorName(sizes[0])), static_cast<double>(folders) / sizes[0]);
