@@ -1,6 +1,6 @@
 #include "file_line_reader.h"
 
-#include <algorithm>
+#include <cstring>
 
 #include "app_error.h"
 #include "line_reader.h"
@@ -8,12 +8,15 @@
 namespace orvelle {
 namespace {
 
-// The first CR or LF at or after from, npos when there is none. One pass over the bytes:
-// find_first_of searches its two-character set with a call per byte.
+// The first CR or LF at or after from, npos when there is none. strcspn is the C library's
+// fast search for any byte of a set (find_first_of calls memchr once per byte), but it also
+// stops at a NUL byte, which a line may hold: the search goes on past those.
 std::size_t FirstLineEnd(const std::string& text, std::size_t from) {
-  const auto found = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                                  [](char c) { return c == '\r' || c == '\n'; });
-  return found == text.end() ? std::string::npos : static_cast<std::size_t>(found - text.begin());
+  for (std::size_t at = from; at < text.size(); ++at) {
+    at += std::strcspn(text.c_str() + at, "\r\n");
+    if (at < text.size() && text[at] != '\0') return at;
+  }
+  return std::string::npos;
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ TEST_F(FileLineReaderTest, GivesTheLinesOfTheWholeFileWhereverThePiecesEnd) {
   const std::string inputs[] = {
       "a\r\nb\r\n", "a\rb\r", "a\nb", "\xEF\xBB\xBFtitle=x\r\n", "a\r\n\r\nb", "", "\xEF\xBB\xBF",
       "\r\n\r\n", "\r\r\n\n", "line one\r\nline two\rline three\nlast", std::string(300, 'x') + "\r\n" + "y",
+      // NUL bytes belong to their line; the search for line ends must not stop at them.
+      std::string("ti\0tle\r\n\0\0\rx\0", 13), std::string("\0\r\n\0", 4),
   };
   for (const std::string& bytes : inputs) {
     const std::string path = Write("lines.txt", bytes);
