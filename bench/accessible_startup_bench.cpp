@@ -13,7 +13,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListView>
 #include <QListWidget>
 #include <QPixmap>
@@ -140,9 +144,32 @@ bool AccessibilityComesUp() {
   return QAccessible::isActive();
 }
 
-std::string WithReader(const std::string& name, bool reader) {
-  return reader ? name + "_ScreenReader" : name;
+// How the events are heard: not at all, by the stand-in or by the platform's own bridge.
+enum class Hearing { kNone, kStandIn, kPlatformBridge };
+
+std::string Named(const std::string& name, Hearing hearing) {
+  switch (hearing) {
+    case Hearing::kStandIn:
+      return name + "_ScreenReader";
+    case Hearing::kPlatformBridge:
+      return name + "_PlatformBridge";
+    case Hearing::kNone:
+      break;
+  }
+  return name;
 }
+// The medians of a run without accessibility, kept with --benchmark_out (JSON), by benchmark name.
+std::map<std::string, double> MediansOfRun(const QString& file) {
+  QFile json(file);
+  if (!json.open(QIODevice::ReadOnly)) return {};
+  std::map<std::string, double> medians;
+  for (const QJsonValue run : QJsonDocument::fromJson(json.readAll())["benchmarks"].toArray()) {
+    if (run["aggregate_name"].toString() != "median" || run["time_unit"].toString() != "ms") continue;
+    medians[run["run_name"].toString().section('/', 0, 0).toStdString()] = run["real_time"].toDouble();
+  }
+  return medians;
+}
+
 std::string StartName(int folders) {
   return "BM_Start_" + std::to_string(folders);
 }
@@ -152,13 +179,20 @@ std::string StartName(int folders) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(bench::QuietOffscreenWarnings);
-  QAccessible::installUpdateHandler(&HearAsABridge);
+  // ORVELLE_A11Y_BRIDGE=platform leaves the events to the platform's own bridge, for those who
+  // have an assistive technology listening.
+  const bool standIn = qgetenv("ORVELLE_A11Y_BRIDGE") != "platform";
+  if (standIn) QAccessible::installUpdateHandler(&HearAsABridge);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  const bool reader = AccessibilityComesUp();
+  const Hearing hearing = !AccessibilityComesUp() ? Hearing::kNone
+                          : standIn               ? Hearing::kStandIn
+                                                  : Hearing::kPlatformBridge;
   std::printf("Platform %s, accessibility %s\n", qPrintable(QGuiApplication::platformName()),
-              reader ? "active (the stand-in bridge hears every event)" : "not active");
+              hearing == Hearing::kNone      ? "not active"
+              : hearing == Hearing::kStandIn ? "active (the stand-in bridge hears every event)"
+                                             : "active (the platform's bridge hears every event)");
 
   const fs::path root = fs::temp_directory_path() / "orvelle_accessible_startup_bench";
   fs::remove_all(root);
@@ -166,23 +200,35 @@ int main(int argc, char** argv) {
   bench::MakeStartupInstalls(installs, root);
   const std::vector<QString> texts = ContrastTexts();
 
-  bench::RegisterRepeated(WithReader("BM_EmptyStart", reader),
-                          [&installs](benchmark::State& state) { bench::TimeStarts(state, installs.empty); });
+  std::vector<std::string> measured;
+  const auto measure = [&](const std::string& name, bench::BenchmarkWork work) {
+    measured.push_back(name);
+    bench::RegisterRepeated(Named(name, hearing), std::move(work));
+  };
+  measure("BM_EmptyStart", [&installs](benchmark::State& state) { bench::TimeStarts(state, installs.empty); });
   for (std::size_t i = 0; i < installs.sizes.size(); ++i) {
     Program* program = installs.installed[i].get();
-    bench::RegisterRepeated(WithReader(StartName(installs.sizes[i]), reader),
-                            [program](benchmark::State& state) { bench::TimeStarts(state, *program); });
+    measure(StartName(installs.sizes[i]), [program](benchmark::State& state) { bench::TimeStarts(state, *program); });
   }
   const std::vector<std::pair<std::string, std::function<void()>>> contrasts{
       {"BM_ListWidgetItemByItem_" + std::to_string(kContrastItems), [&texts] { FillItemByItem(texts); }},
       {"BM_ListViewOneReset_" + std::to_string(kContrastItems), [&texts] { FillInOneReset(texts); }}};
   for (const auto& [name, fill] : contrasts) {
-    bench::RegisterRepeated(WithReader(name, reader), [&fill](benchmark::State& state) {
+    measure(name, [&fill](benchmark::State& state) {
       for (auto _ : state) fill();
     });
   }
-  bench::RunKeepingMedians();
-  if (reader) {
+  const std::map<std::string, double> medians = bench::RunKeepingMedians();
+  // ORVELLE_WITHOUT_ACCESSIBILITY names the JSON output of the same benchmarks run without it.
+  const std::map<std::string, double> without = MediansOfRun(qEnvironmentVariable("ORVELLE_WITHOUT_ACCESSIBILITY"));
+  for (const std::string& name : measured) {
+    const auto plain = without.find(name);
+    const auto heard = medians.find(Named(name, hearing));
+    if (hearing == Hearing::kNone || plain == without.end() || heard == medians.end() || plain->second <= 0) continue;
+    std::printf("%s: %.1f ms without accessibility, %.1f ms with it (medians): %.2f times\n", name.c_str(),
+                plain->second, heard->second, heard->second / plain->second);
+  }
+  if (hearing == Hearing::kStandIn) {
     PrintHeard("BM_EmptyStart", [&installs] { bench::StartAndPaintBothPages(installs.empty); });
     for (std::size_t i = 0; i < installs.sizes.size(); ++i) {
       Program& program = *installs.installed[i];
