@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "add_aircraft.h"
 #include "aircraft_folder_kind.h"
@@ -321,7 +322,9 @@ void AircraftLoaderTab::LoadList() {
       door_.state().ErrMsg = errMsg;
       door_.ReportError(error, "Cfg File Error");
     };
-    std::vector<std::string> available = ScanAircraftFolder(Dir1->path(), state.ErrMsg, callbacks);
+    std::optional<AircraftFolderRead> readAhead = door_.TakeAircraftScan(Dir1->path());
+    std::vector<std::string> available = readAhead ? ScanReadAircraftFolder(std::move(*readAhead), state.ErrMsg, callbacks)
+                                                   : ScanAircraftFolder(Dir1->path(), state.ErrMsg, callbacks);
     state.ErrMsg = "Find Available AI";
     FindAvailableAI(available, existing.lines);
     availableEntries_->setEntries(EntriesShowing(std::move(available)));

@@ -242,6 +242,7 @@ void frmOrvelleEditor::Load(const std::string& commandLine) {
   repaint();
   splash.reset();
   splash_ = nullptr;
+  aircraftScanAhead_.reset();
   QGuiApplication::restoreOverrideCursor();
   SSTab1->setVisible(true);
   RunStartupStep([this] { SelectPage(savedPage_.empty() ? 0 : PageNumberOf(savedPage_)); });
@@ -356,6 +357,18 @@ void frmOrvelleEditor::ShowAddAirportHelpIfWanted() { orvelle::ShowAddAirportHel
 void frmOrvelleEditor::AircraftFolderChosen(const std::string& folder) { page3_->FollowAircraftFolder(folder); }
 
 void frmOrvelleEditor::EditorFolderChanged(const std::string& folder) { page0_->FollowEditorFolder(folder); }
+
+// Start-up is while the splash stands.
+bool frmOrvelleEditor::WantsAircraftScanAhead() { return splash_ != nullptr; }
+
+void frmOrvelleEditor::HandOverAircraftScan(AircraftFolderRead read) { aircraftScanAhead_ = std::move(read); }
+
+std::optional<AircraftFolderRead> frmOrvelleEditor::TakeAircraftScan(const std::string& folder) {
+  std::optional<AircraftFolderRead> taken;
+  if (aircraftScanAhead_ && aircraftScanAhead_->aircraftFolder == folder) taken = std::move(aircraftScanAhead_);
+  aircraftScanAhead_.reset();
+  return taken;
+}
 
 void frmOrvelleEditor::SendToAirportPageForNewSet() {
   page1_->TakeSetAirportFile(state_.FullAirportName);

@@ -2,6 +2,7 @@
 // frmOrvelleEditor: the one main window, its four pages, start-up and shutdown. It is the pages'
 // door: each page reaches the state, the services and the other pages only through PageDoor.
 #include <QMainWindow>
+#include <optional>
 #include <string>
 
 #include "app_error.h"
@@ -50,6 +51,9 @@ class frmOrvelleEditor : public QMainWindow, public PageDoor {
   // The door's hand-overs between pages (page_door.h): each calls the page that reacts.
   void AircraftFolderChosen(const std::string& folder) override;
   void EditorFolderChanged(const std::string& folder) override;
+  bool WantsAircraftScanAhead() override;
+  void HandOverAircraftScan(AircraftFolderRead read) override;
+  std::optional<AircraftFolderRead> TakeAircraftScan(const std::string& folder) override;
   void SendToAirportPageForNewSet() override;
   void HandBackNewSetAirportFile() override;
   // While a new set waits for its airports, page 1's and the menu's Quit go back to page 2.
@@ -131,6 +135,8 @@ class frmOrvelleEditor : public QMainWindow, public PageDoor {
   ConfigEditorTab* page3_ = nullptr;
   std::string savedPage_;
   frmSplash* splash_ = nullptr;  // settings line 1, applied at the end of start-up
+  // Page 3's start-up scan read for page 0's first load; dropped when start-up ends.
+  std::optional<AircraftFolderRead> aircraftScanAhead_;
 };
 
 }  // namespace orvelle

@@ -269,7 +269,13 @@ void ConfigEditorTab::Tab3LoadList() {
   try {
     state.TraceMsg = "Editor Path = " + folder;
     door_.WriteToLog();
-    ScanInstalledAircraft(folder, found, state.ErrMsg, callbacks);
+    if (door_.WantsAircraftScanAhead()) {
+      AircraftFolderRead forAircraftPage;
+      ScanInstalledAircraft(folder, found, state.ErrMsg, callbacks, &forAircraftPage);
+      door_.HandOverAircraftScan(std::move(forAircraftPage));
+    } else {
+      ScanInstalledAircraft(folder, found, state.ErrMsg, callbacks);
+    }
     completed = true;
   } catch (const AppError& error) {
     door_.ReportError(error, "Tab3LoadList Error");

@@ -14,10 +14,18 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kCfgFileName = "aircraft.cfg";
+constexpr const char* kLoopStep = "Loop through Aircraft Directories";
 
 CfgFileData Reported(const AppError& error, const std::string& errMsg, const ScanCallbacks& callbacks) {
   if (callbacks.cfgFileError) callbacks.cfgFileError(error, errMsg);
   return {};
+}
+
+void AddEntries(std::vector<std::string>& entries, const CfgFileData& data) {
+  if (!data.HaveData || data.Speed.empty()) return;
+  for (const std::string& title : data.Titles) {
+    if (!title.empty()) entries.push_back(title + " " + data.Speed);
+  }
 }
 
 }  // namespace
@@ -51,7 +59,7 @@ CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, con
 
 void ScanAircraftCfgFiles(const std::string& aircraftFolder, std::string& errMsg, const ScanCallbacks& callbacks,
                           const CfgFileRead& read) {
-  errMsg = "Loop through Aircraft Directories";
+  errMsg = kLoopStep;
   const std::vector<std::string> subFolders = SubFolderNames(aircraftFolder);
   const int count = static_cast<int>(subFolders.size());
   for (int k = 0; k < count; ++k) {
@@ -64,12 +72,38 @@ void ScanAircraftCfgFiles(const std::string& aircraftFolder, std::string& errMsg
 std::vector<std::string> ScanAircraftFolder(const std::string& aircraftFolder, std::string& errMsg,
                                             const ScanCallbacks& callbacks) {
   std::vector<std::string> entries;
-  ScanAircraftCfgFiles(aircraftFolder, errMsg, callbacks, [&](const std::string&, const CfgFileData& data) {
-    if (!data.HaveData || data.Speed.empty()) return;
-    for (const std::string& title : data.Titles) {
-      if (!title.empty()) entries.push_back(title + " " + data.Speed);
-    }
-  });
+  ScanAircraftCfgFiles(aircraftFolder, errMsg, callbacks,
+                       [&](const std::string&, const CfgFileData& data) { AddEntries(entries, data); });
+  SortListed(entries);
+  return entries;
+}
+
+SubFolderRead ReadSubFolderAhead(const std::string& subFolder) {
+  SubFolderRead read;
+  ScanCallbacks kept;
+  kept.cfgFileError = [&read](const AppError& error, const std::string&) { read.failed = error; };
+  try {
+    read.data = ReadSubFolder(subFolder, read.errMsg, kept);
+  } catch (...) {
+    read.ended = std::current_exception();
+  }
+  return read;
+}
+
+std::vector<std::string> ScanReadAircraftFolder(AircraftFolderRead read, std::string& errMsg,
+                                                const ScanCallbacks& callbacks) {
+  errMsg = kLoopStep;
+  std::vector<std::string> entries;
+  const int count = static_cast<int>(read.subFolders.size());
+  for (int k = 0; k < count; ++k) {
+    SubFolderRead& folder = read.subFolders[static_cast<std::size_t>(k)];
+    errMsg = std::move(folder.errMsg);
+    if (folder.ended) std::rethrow_exception(folder.ended);
+    if (folder.failed && callbacks.cfgFileError) callbacks.cfgFileError(*folder.failed, errMsg);
+    AddEntries(entries, folder.data);
+    folder.data = {};
+    if (callbacks.progress) callbacks.progress(k, count);
+  }
   SortListed(entries);
   return entries;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The folder scan: one available entry "title speed" per aircraft variation
 // found in the aircraft.cfg of each immediate sub-folder of the aircraft folder.
+#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +34,25 @@ CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, con
 using CfgFileRead = std::function<void(const std::string& subFolderName, const CfgFileData& data)>;
 void ScanAircraftCfgFiles(const std::string& aircraftFolder, std::string& errMsg, const ScanCallbacks& callbacks,
                           const CfgFileRead& read);
+
+// One sub-folder as the scan reads it, kept to be told later in folder order.
+struct SubFolderRead {
+  CfgFileData data;
+  std::optional<AppError> failed;  // told as a CheckFile failure
+  std::exception_ptr ended;        // what ended the scan in this folder
+  std::string errMsg;              // the step the reading was in when it stopped
+};
+SubFolderRead ReadSubFolderAhead(const std::string& subFolder);
+
+// A whole scan read beforehand, its sub-folders in listing order: another page's reading
+// threads read it at start-up for this page's first load.
+struct AircraftFolderRead {
+  std::string aircraftFolder;
+  std::vector<SubFolderRead> subFolders;
+};
+
+// What ScanAircraftFolder gives, tells and throws, from a scan read beforehand.
+std::vector<std::string> ScanReadAircraftFolder(AircraftFolderRead read, std::string& errMsg,
+                                                const ScanCallbacks& callbacks);
 
 }  // namespace orvelle

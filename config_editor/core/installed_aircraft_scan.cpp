@@ -58,15 +58,19 @@ struct FolderRead {
   std::optional<AppError> failed;  // the aircraft.cfg could not be read
   std::exception_ptr ended;        // what ended the scan in this folder
   std::string errMsg;              // the step the reading was in when it stopped
+  SubFolderRead forAircraftPage;
 };
 
 }  // namespace
 
 void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<InstalledVariation>& found,
-                           std::string& errMsg, const InstalledAircraftCallbacks& callbacks) {
+                           std::string& errMsg, const InstalledAircraftCallbacks& callbacks,
+                           AircraftFolderRead* forAircraftPage) {
   errMsg = "Loop through Aircraft Directories";
   const std::vector<std::string> subFolders = SubFolderNames(aircraftFolder);
   const int count = static_cast<int>(subFolders.size());
+  AircraftFolderRead aircraftPageRead{aircraftFolder, {}};
+  if (forAircraftPage) aircraftPageRead.subFolders.reserve(subFolders.size());
   if (callbacks.progress && count > 0) callbacks.progress(0, count);
   ReadInOrder<FolderRead>(
       subFolders.size(),
@@ -74,11 +78,13 @@ void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<Instal
         FolderRead folder;
         InstalledAircraftCallbacks kept;
         kept.cfgFileError = [&folder](const AppError& error, const std::string&) { folder.failed = error; };
+        const std::string subFolder = JoinPath(aircraftFolder, subFolders[x]);
         try {
-          folder.variations = ReadSubFolder(JoinPath(aircraftFolder, subFolders[x]), folder.cfgPath, folder.errMsg, kept);
+          folder.variations = ReadSubFolder(subFolder, folder.cfgPath, folder.errMsg, kept);
         } catch (...) {
           folder.ended = std::current_exception();
         }
+        if (forAircraftPage) folder.forAircraftPage = ReadSubFolderAhead(subFolder);
         return folder;
       },
       [&](std::size_t x, FolderRead& folder) {
@@ -95,8 +101,10 @@ void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<Instal
           errMsg = "Add to No FF List";
           if (callbacks.aircraftRead) callbacks.aircraftRead(aircraftName);
         }
+        if (forAircraftPage) aircraftPageRead.subFolders.push_back(std::move(folder.forAircraftPage));
         if (callbacks.progress && x + 1 < subFolders.size()) callbacks.progress(static_cast<int>(x) + 1, count);
       });
+  if (forAircraftPage) *forAircraftPage = std::move(aircraftPageRead);
 }
 
 int TotalAircraftCount(const std::string& aircraftFolder) {

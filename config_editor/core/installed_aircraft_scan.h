@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraft_scan.h"
 #include "app_error.h"
 
 namespace orvelle {
@@ -28,9 +29,12 @@ struct InstalledAircraftCallbacks {
 
 // Appends the variations below aircraftFolder to found. errMsg names each step before it is
 // tried; an error outside the reading of one aircraft.cfg is thrown and ends the scan, found
-// then holding what was added before it.
+// then holding what was added before it. With forAircraftPage the reading threads also read
+// each sub-folder as the aircraft loader's scan does, while its file is fresh in the system's
+// cache; it holds that scan whole when this one completes.
 void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<InstalledVariation>& found,
-                           std::string& errMsg, const InstalledAircraftCallbacks& callbacks);
+                           std::string& errMsg, const InstalledAircraftCallbacks& callbacks,
+                           AircraftFolderRead* forAircraftPage = nullptr);
 
 // "Total Aircraft: " count: the sub-folders that hold an aircraft.cfg (name matched without case).
 int TotalAircraftCount(const std::string& aircraftFolder);

@@ -10,6 +10,7 @@
 #include "fake_page_door.h"
 #include "fake_platform.h"
 #include "folder_list_box.h"
+#include "list_view_rows.h"
 #include "temp_folder.h"
 
 using namespace orvelle;
@@ -64,6 +65,44 @@ class AircraftLoaderDoorTest : public QObject {
     QCOMPARE(page.Dir1->path(), folder);
     // The folder list's change reports back as page 0's own folder choice.
     QCOMPARE(door.calls, std::vector<std::string>{"AircraftFolderChosen " + folder});
+  }
+
+  // A scan handed over at start-up is listed, with its messages, by the next load of its own
+  // folder only, and once: the load after it reads the folder.
+  void aHandedOverScanIsListedOnceForItsOwnFolder() {
+    TempFolder dir;
+    dir.Write("FS9/Aircraft/alpha/aircraft.cfg", "[fltsim.0]\r\ntitle=Alpha\r\n[Reference Speeds]\r\ncruise_speed=250\r\n");
+    const std::string textFile = dir.Write("TTools/aircraft_mine.txt", "AC#1,300,\"Zulu\"\r\n");
+    platform::fake::FakePlatform fake;
+    FakePageDoor door(fake);
+    AircraftLoaderTab page(door);
+    const std::string folder = dir.File("FS9/Aircraft");
+    page.Dir1->setPath(folder);
+    page.ShowTextFile(textFile);
+    const auto handed = [&](const std::string& inFolder) {
+      SubFolderRead read;
+      read.data = {{"Handed"}, "100", true};
+      read.failed = AppError(err::kInputPastEndOfFile, "Input past end of file");
+      read.errMsg = "Handed step";
+      return AircraftFolderRead{inFolder, {std::move(read)}};
+    };
+
+    door.handedOver = handed(dir.File("FS9/Other"));
+    page.LoadChosenFiles();
+    QCOMPARE(orvelle::testing::RowTexts(page.Tab0List2), QStringList{"Alpha 250"});
+    QVERIFY(fake.dialogs.shown.empty());
+    QVERIFY(!door.handedOver);
+
+    door.handedOver = handed(folder);
+    page.LoadChosenFiles();
+    QCOMPARE(orvelle::testing::RowTexts(page.Tab0List2), QStringList{"Handed 100"});
+    QCOMPARE(fake.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(fake.dialogs.shown[0].title, std::string("Cfg File Error"));
+    QCOMPARE(fake.dialogs.shown[0].text, std::string("Error  62 Input past end of file\rHanded step"));
+
+    page.LoadChosenFiles();
+    QCOMPARE(orvelle::testing::RowTexts(page.Tab0List2), QStringList{"Alpha 250"});
+    QCOMPARE(fake.dialogs.shown.size(), std::size_t(1));
   }
 
   void quitGoesThroughTheDoor() {

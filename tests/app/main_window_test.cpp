@@ -18,12 +18,14 @@
 #include "control_style.h"
 #include "fake_install.h"
 #include "fake_platform.h"
+#include "file_line_reader.h"
 #include "flight_plan_set/flight_plan_set_tab.h"
 #include "folder_list_box.h"
 #include "list_view_rows.h"
 #include "main_window.h"
 #include "temp_folder.h"
 #include "text_file.h"
+#include "unreadable_file.h"
 
 using namespace orvelle;
 using orvelle::platform::Answer;
@@ -177,6 +179,44 @@ class MainWindowTest : public QObject {
     QVERIFY(run.window->page2().tab2Frame12->isEnabled());
     QVERIFY(IsHighlighted(run.window->page2().tab2Frame12));
     QVERIFY(run.window->page2().tab2txtFltPlan->isEnabled());
+  }
+
+  // Page 3's start-up scan reads page 0's first load too: each page still tells its own
+  // "Cfg File Error" messages, page 3's first as it scans first; a reload reads the files again.
+  void aircraftCfgFilesThatCannotBeReadAtStartUpGiveEachPageItsOwnMessages() {
+    TempFolder tools;
+    const std::string textFile = tools.Write("aircraft_mine.txt", "AC#1,300,\"Zulu\"\r\n");
+    const std::string aircraft = AircraftFolder(tools);
+    const std::string speed = "[Reference Speeds]\r\ncruise_speed=90\r\n";
+    const std::string headerLast = tools.Write("FS9/Aircraft/d_header_last/aircraft.cfg", "[fltsim.0]");
+    const std::string longLine = tools.Write("FS9/Aircraft/e_long_line/aircraft.cfg",
+                                             "[fltsim.0]\r\ntitle=Long\r\n" + speed + std::string(kLongestLineRead + 1, 'x'));
+    const std::string unreadablePath = tools.File("FS9/Aircraft/f_unreadable/aircraft.cfg");
+    std::filesystem::create_directories(tools.File("FS9/Aircraft/f_unreadable"));
+    const orvelle::testing::UnreadableFile unreadable(unreadablePath);
+    const std::string settings = SettingsText({"0", "", "c: [SYSTEM]", aircraft, textFile, "True"});
+    Started run(&settings);
+    const std::string fileNotFound = orvelle::testing::UnreadableFile::ErrorLine();
+    const std::vector<std::string> expected = {
+        "Cfg File Error: Error  14 Out of string space\rOpening " + longLine,
+        "Cfg File Error: " + fileNotFound + "\rOpening " + unreadablePath,
+        "Cfg File Error: Error  62 Input past end of file\rGet Aircraft Data in\r" + headerLast,
+        "Cfg File Error: " + fileNotFound + "\rOpening " + unreadablePath,
+    };
+    std::vector<std::string> shown;
+    for (const auto& message : run.fake.dialogs.shown) shown.push_back(message.title + ": " + message.text);
+    QCOMPARE(shown, expected);
+    QCOMPARE(orvelle::testing::RowTexts(run.window->page0().Tab0List2), (QStringList{"C172 124", "Long 90"}));
+
+    // After start-up page 0 reads for itself: the files as they are now, and its own message.
+    tools.Write("FS9/Aircraft/d_header_last/aircraft.cfg", "[fltsim.0]\r\ntitle=Mended\r\n" + speed);
+    run.fake.dialogs.shown.clear();
+    run.fake.dialogs.answers = {Answer::Yes};
+    run.window->page0().cmdEdit->click();
+    QCOMPARE(run.fake.dialogs.shown.size(), std::size_t(2));
+    QCOMPARE(run.fake.dialogs.shown[0].title, std::string("Edit Aircraft Text File"));
+    QCOMPARE(run.fake.dialogs.shown[1].title + ": " + run.fake.dialogs.shown[1].text, expected[3]);
+    QCOMPARE(orvelle::testing::RowTexts(run.window->page0().Tab0List2), (QStringList{"C172 124", "Long 90", "Mended 90"}));
   }
 
   void onlyThreeLines() {

@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QtTest>
+#include <filesystem>
 
 #include "config_editor/config_editor_tab.h"
 #include "fake_page_door.h"
@@ -36,6 +37,36 @@ class ConfigEditorDoorTest : public QObject {
     QCOMPARE(orvelle::testing::RowTexts(page.Tab3List3), QStringList({"Boeing - 737-800 - KLM"}));
     QVERIFY(!door.progress.empty());
     QCOMPARE(door.progress.front(), std::string("0/1 Loading...."));
+  }
+
+  // At start-up the scan hands page 0 its reading of the same files; later ones do not.
+  void aStartUpScanHandsPage0ItsReadingOfTheFolder() {
+    TempFolder dir;
+    dir.Write("FS9/Aircraft/b737/aircraft.cfg",
+              "[fltsim.0]\r\ntitle=KLM\r\nui_manufacturer=Boeing\r\nui_type=737-800\r\nui_variation=KLM\r\n"
+              "[Reference Speeds]\r\ncruise_speed=450\r\n");
+    std::filesystem::create_directories(dir.File("FS9/Aircraft/empty"));
+    platform::fake::FakePlatform fake;
+    FakePageDoor door(fake);
+    door.scanAhead = true;
+    ConfigEditorTab page(door);
+    const std::string folder = dir.File("FS9/Aircraft");
+
+    page.Tab3Dir1->setPath(folder);
+
+    QCOMPARE(door.calls, (std::vector<std::string>{"EditorFolderChanged " + folder, "HandOverAircraftScan " + folder}));
+    QVERIFY(door.handedOver.has_value());
+    const std::vector<SubFolderRead>& read = door.handedOver->subFolders;
+    QCOMPARE(read.size(), std::size_t(2));
+    QCOMPARE(read[0].data.Titles, std::vector<std::string>{"KLM"});
+    QCOMPARE(read[0].data.Speed, std::string("450"));
+    QVERIFY(read[1].data.Titles.empty() && !read[1].failed && !read[1].ended);
+    QCOMPARE(orvelle::testing::RowTexts(page.Tab3List3), QStringList({"Boeing - 737-800 - KLM"}));
+
+    door.scanAhead = false;
+    door.calls.clear();
+    page.Tab3LoadList();
+    QVERIFY(door.calls.empty());
   }
 
   void quitGoesThroughTheDoor() {

@@ -10,6 +10,7 @@
 #include "file_line_reader.h"
 #include "temp_folder.h"
 #include "text_file.h"
+#include "unreadable_file.h"
 
 namespace orvelle {
 namespace {
@@ -31,14 +32,14 @@ struct Scan {
   std::vector<std::string> aircraftRead;
   std::vector<std::pair<int, int>> progress;
 
-  explicit Scan(const std::string& folder) {
+  explicit Scan(const std::string& folder, AircraftFolderRead* forAircraftPage = nullptr) {
     InstalledAircraftCallbacks callbacks;
     callbacks.progress = [this](int x, int count) { progress.emplace_back(x, count); };
     callbacks.cfgFileError = [this](const AppError& error, const std::string& step) {
       errors.emplace_back(error.number(), step);
     };
     callbacks.aircraftRead = [this](const std::string& name) { aircraftRead.push_back(name); };
-    ScanInstalledAircraft(folder, found, errMsg, callbacks);
+    ScanInstalledAircraft(folder, found, errMsg, callbacks, forAircraftPage);
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -159,6 +160,83 @@ TEST(ScanInstalledAircraft, ProgressMessagesAndFindingsComeInFolderOrder) {
   std::vector<std::string> names;
   for (const InstalledVariation& variation : found) names.push_back(variation.name);
   EXPECT_EQ(names, expectedNames);
+}
+
+// What the aircraft loader's scan gives and tells: its list, each "Cfg File Error" with its
+// step as told, its progress, and the step it ends on.
+struct LoaderScan {
+  std::vector<std::string> entries;
+  std::vector<std::string> told;
+  std::string errMsg;
+
+  template <typename Run>
+  explicit LoaderScan(const Run& run) {
+    ScanCallbacks callbacks;
+    callbacks.progress = [this](int k, int count) {
+      told.push_back("progress " + std::to_string(k) + "/" + std::to_string(count));
+    };
+    callbacks.cfgFileError = [this](const AppError& error, const std::string& step) {
+      told.push_back("error " + std::to_string(error.number()) + " " + step);
+    };
+    entries = run(errMsg, callbacks);
+  }
+};
+
+// The loader's scan read on this scan's threads is the loader's own scan, whatever the files
+// hold, while this scan tells and finds what it always did.
+TEST(ScanInstalledAircraft, ReadsTheAircraftLoadersScanAsItsOwnScanWould) {
+  TempFolder dir;
+  const std::string speed = "[Reference Speeds]\r\ncruise_speed=250\r\n";
+  dir.Write("Aircraft/a_plain/aircraft.cfg", "[fltsim.0]\r\ntitle=Plain\r\n" + speed);
+  dir.Write("Aircraft/b_capitals/AIRCRAFT.CFG", "[fltsim.0]\r\ntitle=Capitals\r\n" + speed);
+  dir.Write("Aircraft/c_csl_model/aircraft.cfg", "[fltsim.0]\r\ntitle=Not For The Loader\r\n" + speed);
+  dir.Write("Aircraft/d_empty/aircraft.cfg", "");
+  dir.Write("Aircraft/e_no_speed/aircraft.cfg", Cfg({"Editor Only"}));
+  dir.Write("Aircraft/f_header_last/aircraft.cfg", "[fltsim.0]");
+  dir.Write("Aircraft/g_overflow/aircraft.cfg", "[fltsim.0]\r\ntitle=Fast\r\ncruise_speed=99999999999\r\n");
+  dir.Write("Aircraft/h_long_line/aircraft.cfg", "[fltsim.0]\r\ntitle=Long\r\n" + speed +
+                                                     std::string(kLongestLineRead + 10, 'x'));
+  dir.Write("Aircraft/i_both/aircraft.cfg", Cfg({"Both"}, "[fltsim.9]\r\ntitle=Both Loader\r\n" + speed));
+  std::filesystem::create_directories(dir.File("Aircraft/j_nothing"));
+  std::filesystem::create_directories(dir.File("Aircraft/k_folder/aircraft.cfg"));
+  std::filesystem::create_directories(dir.File("Aircraft/l_unreadable"));
+  const testing::UnreadableFile unreadable(dir.File("Aircraft/l_unreadable/aircraft.cfg"));
+  const std::string folder = dir.File("Aircraft");
+
+  const LoaderScan own([&](std::string& errMsg, const ScanCallbacks& callbacks) {
+    return ScanAircraftFolder(folder, errMsg, callbacks);
+  });
+  const Scan editorAlone(folder);
+  AircraftFolderRead read;
+  const Scan editor(folder, &read);
+  EXPECT_EQ(read.aircraftFolder, folder);
+  const LoaderScan ahead([&](std::string& errMsg, const ScanCallbacks& callbacks) {
+    return ScanReadAircraftFolder(std::move(read), errMsg, callbacks);
+  });
+  EXPECT_EQ(ahead.entries, own.entries);
+  EXPECT_EQ(ahead.told, own.told);
+  EXPECT_EQ(ahead.errMsg, own.errMsg);
+  EXPECT_EQ(own.entries, (std::vector<std::string>{"Both Loader 250", "Capitals 250", "Long 250", "Plain 250"}));
+  EXPECT_EQ(own.told.size(), 12u + 3u);  // every folder, and the three files the loader cannot read
+  EXPECT_EQ(editor.Names(), editorAlone.Names());
+  EXPECT_EQ(editor.errors, editorAlone.errors);
+  EXPECT_EQ(editor.progress, editorAlone.progress);
+  EXPECT_EQ(editor.aircraftRead, editorAlone.aircraftRead);
+}
+
+// A scan that ends hands over nothing: the loader then reads for itself.
+TEST(ScanInstalledAircraft, AScanThatEndsHandsOverNoScan) {
+  TempFolder dir;
+  for (const char* name : {"a", "b"}) dir.Write(std::string("Aircraft/") + name + "/aircraft.cfg", Cfg({name}));
+  std::vector<InstalledVariation> found;
+  std::string errMsg;
+  InstalledAircraftCallbacks callbacks;
+  callbacks.aircraftRead = [](const std::string&) { Raise(err::kPermissionDenied); };
+  AircraftFolderRead read;
+  EXPECT_EQ(ErrorNumberOf([&] { ScanInstalledAircraft(dir.File("Aircraft"), found, errMsg, callbacks, &read); }),
+            err::kPermissionDenied);
+  EXPECT_TRUE(read.aircraftFolder.empty());
+  EXPECT_TRUE(read.subFolders.empty());
 }
 
 TEST(ScanInstalledAircraft, AFolderWithoutAnyAircraftCfgFindsNothing) {

@@ -16,4 +16,16 @@ bool FakePageDoor::ReturnToNewSetIfAddingAirports() {
   return state_.AddAirportsFlag;
 }
 
+void FakePageDoor::HandOverAircraftScan(AircraftFolderRead read) {
+  Record("HandOverAircraftScan " + read.aircraftFolder);
+  handedOver = std::move(read);
+}
+
+std::optional<AircraftFolderRead> FakePageDoor::TakeAircraftScan(const std::string& folder) {
+  std::optional<AircraftFolderRead> taken;
+  if (handedOver && handedOver->aircraftFolder == folder) taken = std::move(handedOver);
+  handedOver.reset();
+  return taken;
+}
+
 }  // namespace orvelle::testing

@@ -2,6 +2,7 @@
 // A door for testing one page alone: it holds its own state record over the fake platform,
 // keeps the trace lines it is given, shows error reports through the fake dialogs like the
 // main window, and records every other call, the hand-overs between pages included, in order.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ class FakePageDoor : public PageDoor {
 
   void AircraftFolderChosen(const std::string& folder) override { Record("AircraftFolderChosen " + folder); }
   void EditorFolderChanged(const std::string& folder) override { Record("EditorFolderChanged " + folder); }
+  // A start-up as the main window's when scanAhead is set: the scan handed over is kept for
+  // the next load of its folder.
+  bool WantsAircraftScanAhead() override { return scanAhead; }
+  void HandOverAircraftScan(AircraftFolderRead read) override;
+  std::optional<AircraftFolderRead> TakeAircraftScan(const std::string& folder) override;
   void SendToAirportPageForNewSet() override { Record("SendToAirportPageForNewSet"); }
   void HandBackNewSetAirportFile() override { Record("HandBackNewSetAirportFile"); }
   // Answers as the main window does: true while a new set waits for its airports.
@@ -41,6 +47,8 @@ class FakePageDoor : public PageDoor {
   std::vector<std::string> traced;
   // The start-up progress reports, as "value/maximum label".
   std::vector<std::string> progress;
+  bool scanAhead = false;
+  std::optional<AircraftFolderRead> handedOver;
 
  private:
   void Record(std::string call) { calls.push_back(std::move(call)); }
