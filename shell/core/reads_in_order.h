@@ -5,8 +5,10 @@
 // work, so a few threads wait side by side.
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -29,6 +31,9 @@ void ReadInOrder(std::size_t count, const Read& read, const Take& take) {
   std::vector<Slot> slots(count);
   std::atomic<std::size_t> next{0};
   std::atomic<bool> stopped{false};
+  // A mutex and condition rather than atomic wait: mingw's atomic wait lost wake-ups under Wine.
+  std::mutex doneLock;
+  std::condition_variable doneChanged;
   const auto readOne = [&](std::size_t i) {
     Slot& slot = slots[i];
     try {
@@ -36,8 +41,11 @@ void ReadInOrder(std::size_t count, const Read& read, const Take& take) {
     } catch (...) {
       slot.failed = std::current_exception();
     }
-    slot.done.store(true, std::memory_order_release);
-    slot.done.notify_all();
+    {
+      const std::lock_guard lock(doneLock);
+      slot.done.store(true, std::memory_order_release);
+    }
+    doneChanged.notify_all();
   };
   const auto readOn = [&] {
     for (std::size_t i; !stopped.load(std::memory_order_relaxed) && (i = next++) < count;) readOne(i);
@@ -59,7 +67,8 @@ void ReadInOrder(std::size_t count, const Read& read, const Take& take) {
       if (unread < count) {
         readOne(unread);
       } else {
-        slot.done.wait(false, std::memory_order_acquire);
+        std::unique_lock lock(doneLock);
+        doneChanged.wait(lock, [&] { return slot.done.load(std::memory_order_acquire); });
       }
     }
     if (slot.failed) std::rethrow_exception(slot.failed);

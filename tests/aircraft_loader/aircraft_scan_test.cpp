@@ -85,7 +85,9 @@ TEST_F(AircraftScanTest, ProgressAndMessagesComeInFolderOrder) {
   std::vector<std::string> expected;
   std::size_t entries = 0;
   for (int k = 0; k < kFolders; ++k) {
-    const std::string name = "F" + std::to_string(1000 + k);
+    // Built without operator+, of which GCC 12 warns falsely at -O3.
+    std::string name = std::to_string(1000 + k);
+    name.insert(0, 1, 'F');
     if (k % 17 == 5) {
       const std::string bad = Write(name + "/aircraft.cfg", "[fltsim.0]\r\ntitle=X\r\n[fltsim.1]");
       expected.push_back("error 62 Get Aircraft Data in\r" + bad);

@@ -127,7 +127,9 @@ TEST(ScanInstalledAircraft, ProgressMessagesAndFindingsComeInFolderOrder) {
   std::vector<std::string> expected;
   std::vector<std::string> expectedNames;
   for (int x = 0; x < kFolders; ++x) {
-    const std::string name = "F" + std::to_string(1000 + x);
+    // Built without operator+, of which GCC 12 warns falsely at -O3.
+    std::string name = std::to_string(1000 + x);
+    name.insert(0, 1, 'F');
     const std::string cfg = "Aircraft/" + name + "/aircraft.cfg";
     expected.push_back("progress " + std::to_string(x));
     if (x % 17 == 5) {
