@@ -53,8 +53,7 @@ void Write(File& file, std::string_view bytes) {
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.handle) != bytes.size()) RaiseWriteError();
 }
 
-void CopyInto(File& to, const std::string& from) {
-  FileForReading source(from);
+void CopyInto(File& to, FileForReading& source) {
   const auto buffer = std::make_unique_for_overwrite<char[]>(kCopyChunk);
   for (std::size_t got; (got = source.Read(buffer.get(), kCopyChunk)) > 0;) Write(to, {buffer.get(), got});
 }
@@ -68,14 +67,18 @@ void Finish(File& file) {
 
 // The one way a file is written: copyOf's bytes (when given) and then bytes go to the
 // temporary file, which takes path's permissions and is renamed over it once whole.
-void ReplaceThroughTempFile(const std::string& path, const std::string* copyOf, std::string_view bytes) {
+// copyOf is closed once copied: Windows cannot rename over a file held open.
+void ReplaceThroughTempFile(const std::string& path, std::unique_ptr<FileForReading> copyOf, std::string_view bytes) {
   RaiseUnlessWritable(path);
   RemoveLeftoverTempFile(path);
   const std::string temp = TempFileFor(path);
   std::error_code ec;
   try {
     File file = Open(temp, "wb");
-    if (copyOf) CopyInto(file, *copyOf);
+    if (copyOf) {
+      CopyInto(file, *copyOf);
+      copyOf.reset();
+    }
     Write(file, bytes);
     Finish(file);
     const fs::file_status old = fs::status(fs::path(path), ec);
@@ -236,7 +239,8 @@ void AppendLines(const std::string& path, const std::vector<std::string>& lines)
     File old = OpenForReading(path);
     endLineFirst = EndsInsideALine(old);
   }
-  ReplaceThroughTempFile(path, &path, (endLineFirst ? "\r\n" : "") + JoinedLines(lines));
+  ReplaceThroughTempFile(path, std::make_unique<FileForReading>(path),
+                         (endLineFirst ? "\r\n" : "") + JoinedLines(lines));
 }
 
 void ReplaceWithLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -244,8 +248,8 @@ void ReplaceWithLines(const std::string& path, const std::vector<std::string>& l
 }
 
 void CopyFileReplacing(const std::string& from, const std::string& to) {
-  if (!PathExists(from)) Raise(err::kFileNotFound);
-  ReplaceThroughTempFile(to, &from, {});
+  // Opened before anything is made: a pipe or a device is refused as every reader refuses it.
+  ReplaceThroughTempFile(to, std::make_unique<FileForReading>(from), {});
 }
 
 void AppendLinesInPlace(const std::string& path, const std::vector<std::string>& lines) {
