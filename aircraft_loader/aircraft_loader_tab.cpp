@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <optional>
+#include <memory>
 
 #include "add_aircraft.h"
 #include "aircraft_folder_kind.h"
@@ -322,7 +322,7 @@ void AircraftLoaderTab::LoadList() {
       door_.state().ErrMsg = errMsg;
       door_.ReportError(error, "Cfg File Error");
     };
-    std::optional<AircraftFolderRead> readAhead = door_.TakeAircraftScan(Dir1->path());
+    std::unique_ptr<AircraftFolderRead> readAhead = door_.TakeAircraftScan(Dir1->path());
     std::vector<std::string> available = readAhead ? ScanReadAircraftFolder(std::move(*readAhead), state.ErrMsg, callbacks)
                                                    : ScanAircraftFolder(Dir1->path(), state.ErrMsg, callbacks);
     state.ErrMsg = "Find Available AI";

@@ -361,12 +361,11 @@ void frmOrvelleEditor::EditorFolderChanged(const std::string& folder) { page0_->
 // Start-up is while the splash stands.
 bool frmOrvelleEditor::WantsAircraftScanAhead() { return splash_ != nullptr; }
 
-void frmOrvelleEditor::HandOverAircraftScan(AircraftFolderRead read) { aircraftScanAhead_ = std::move(read); }
+void frmOrvelleEditor::HandOverAircraftScan(std::unique_ptr<AircraftFolderRead> read) { aircraftScanAhead_ = std::move(read); }
 
-std::optional<AircraftFolderRead> frmOrvelleEditor::TakeAircraftScan(const std::string& folder) {
-  std::optional<AircraftFolderRead> taken;
-  if (aircraftScanAhead_ && aircraftScanAhead_->aircraftFolder == folder) taken = std::move(aircraftScanAhead_);
-  aircraftScanAhead_.reset();
+std::unique_ptr<AircraftFolderRead> frmOrvelleEditor::TakeAircraftScan(const std::string& folder) {
+  std::unique_ptr<AircraftFolderRead> taken = std::move(aircraftScanAhead_);
+  if (taken && taken->aircraftFolder != folder) taken.reset();
   return taken;
 }
 

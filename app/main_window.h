@@ -2,9 +2,10 @@
 // frmOrvelleEditor: the one main window, its four pages, start-up and shutdown. It is the pages'
 // door: each page reaches the state, the services and the other pages only through PageDoor.
 #include <QMainWindow>
-#include <optional>
+#include <memory>
 #include <string>
 
+#include "aircraft_scan.h"
 #include "app_error.h"
 #include "page_door.h"
 #include "platform.h"
@@ -52,8 +53,8 @@ class frmOrvelleEditor : public QMainWindow, public PageDoor {
   void AircraftFolderChosen(const std::string& folder) override;
   void EditorFolderChanged(const std::string& folder) override;
   bool WantsAircraftScanAhead() override;
-  void HandOverAircraftScan(AircraftFolderRead read) override;
-  std::optional<AircraftFolderRead> TakeAircraftScan(const std::string& folder) override;
+  void HandOverAircraftScan(std::unique_ptr<AircraftFolderRead> read) override;
+  std::unique_ptr<AircraftFolderRead> TakeAircraftScan(const std::string& folder) override;
   void SendToAirportPageForNewSet() override;
   void HandBackNewSetAirportFile() override;
   // While a new set waits for its airports, page 1's and the menu's Quit go back to page 2.
@@ -136,7 +137,7 @@ class frmOrvelleEditor : public QMainWindow, public PageDoor {
   std::string savedPage_;
   frmSplash* splash_ = nullptr;  // settings line 1, applied at the end of start-up
   // Page 3's start-up scan read for page 0's first load; dropped when start-up ends.
-  std::optional<AircraftFolderRead> aircraftScanAhead_;
+  std::unique_ptr<AircraftFolderRead> aircraftScanAhead_;
 };
 
 }  // namespace orvelle

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "aircraft_folder_kind.h"
 #include "ansi_text.h"
@@ -270,8 +271,8 @@ void ConfigEditorTab::Tab3LoadList() {
     state.TraceMsg = "Editor Path = " + folder;
     door_.WriteToLog();
     if (door_.WantsAircraftScanAhead()) {
-      AircraftFolderRead forAircraftPage;
-      ScanInstalledAircraft(folder, found, state.ErrMsg, callbacks, &forAircraftPage);
+      auto forAircraftPage = std::make_unique<AircraftFolderRead>();
+      ScanInstalledAircraft(folder, found, state.ErrMsg, callbacks, forAircraftPage.get());
       door_.HandOverAircraftScan(std::move(forAircraftPage));
     } else {
       ScanInstalledAircraft(folder, found, state.ErrMsg, callbacks);

@@ -2,16 +2,18 @@
 // PageDoor: everything a page may reach beyond its own controls. A page is given a door in
 // place of the main window; it never sees the main window or another page. The main window
 // implements the door by calling the pages; page tests use a fake door that records the calls.
-#include <optional>
+#include <memory>
 #include <string>
 
-#include "aircraft_scan.h"
 #include "app_error.h"
 #include "dialogs.h"
 #include "platform.h"
 #include "window_state.h"
 
 namespace orvelle {
+
+// Page 0's scan read beforehand: only the pages and the main window look inside.
+struct AircraftFolderRead;
 
 class PageDoor {
  public:
@@ -50,10 +52,10 @@ class PageDoor {
   // At start-up page 3's scan reads each aircraft.cfg as page 0's scan would too, while the
   // file is fresh, so that page 0's first load need not read them again.
   virtual bool WantsAircraftScanAhead() = 0;
-  virtual void HandOverAircraftScan(AircraftFolderRead read) = 0;
+  virtual void HandOverAircraftScan(std::unique_ptr<AircraftFolderRead> read) = 0;
   // Page 0's load takes it once, for the folder it was read in and during start-up only; a
   // later load reads for itself.
-  virtual std::optional<AircraftFolderRead> TakeAircraftScan(const std::string& folder) = 0;
+  virtual std::unique_ptr<AircraftFolderRead> TakeAircraftScan(const std::string& folder) = 0;
 
   // Page 2 sends the user to page 1 to fill the new set's airport file (FullAirportName).
   virtual void SendToAirportPageForNewSet() = 0;

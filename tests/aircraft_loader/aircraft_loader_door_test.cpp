@@ -84,7 +84,7 @@ class AircraftLoaderDoorTest : public QObject {
       read.data = {{"Handed"}, "100", true};
       read.failed = AppError(err::kInputPastEndOfFile, "Input past end of file");
       read.errMsg = "Handed step";
-      return AircraftFolderRead{inFolder, {std::move(read)}};
+      return std::make_unique<AircraftFolderRead>(AircraftFolderRead{inFolder, {std::move(read)}});
     };
 
     door.handedOver = handed(dir.File("FS9/Other"));

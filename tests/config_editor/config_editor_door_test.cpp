@@ -55,7 +55,7 @@ class ConfigEditorDoorTest : public QObject {
     page.Tab3Dir1->setPath(folder);
 
     QCOMPARE(door.calls, (std::vector<std::string>{"EditorFolderChanged " + folder, "HandOverAircraftScan " + folder}));
-    QVERIFY(door.handedOver.has_value());
+    QVERIFY(door.handedOver != nullptr);
     const std::vector<SubFolderRead>& read = door.handedOver->subFolders;
     QCOMPARE(read.size(), std::size_t(2));
     QCOMPARE(read[0].data.Titles, std::vector<std::string>{"KLM"});

@@ -16,15 +16,14 @@ bool FakePageDoor::ReturnToNewSetIfAddingAirports() {
   return state_.AddAirportsFlag;
 }
 
-void FakePageDoor::HandOverAircraftScan(AircraftFolderRead read) {
-  Record("HandOverAircraftScan " + read.aircraftFolder);
+void FakePageDoor::HandOverAircraftScan(std::unique_ptr<AircraftFolderRead> read) {
+  Record("HandOverAircraftScan " + read->aircraftFolder);
   handedOver = std::move(read);
 }
 
-std::optional<AircraftFolderRead> FakePageDoor::TakeAircraftScan(const std::string& folder) {
-  std::optional<AircraftFolderRead> taken;
-  if (handedOver && handedOver->aircraftFolder == folder) taken = std::move(handedOver);
-  handedOver.reset();
+std::unique_ptr<AircraftFolderRead> FakePageDoor::TakeAircraftScan(const std::string& folder) {
+  std::unique_ptr<AircraftFolderRead> taken = std::move(handedOver);
+  if (taken && taken->aircraftFolder != folder) taken.reset();
   return taken;
 }
 

@@ -2,10 +2,11 @@
 // A door for testing one page alone: it holds its own state record over the fake platform,
 // keeps the trace lines it is given, shows error reports through the fake dialogs like the
 // main window, and records every other call, the hand-overs between pages included, in order.
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "aircraft_scan.h"
 #include "fake_platform.h"
 #include "page_door.h"
 
@@ -29,8 +30,8 @@ class FakePageDoor : public PageDoor {
   // A start-up as the main window's when scanAhead is set: the scan handed over is kept for
   // the next load of its folder.
   bool WantsAircraftScanAhead() override { return scanAhead; }
-  void HandOverAircraftScan(AircraftFolderRead read) override;
-  std::optional<AircraftFolderRead> TakeAircraftScan(const std::string& folder) override;
+  void HandOverAircraftScan(std::unique_ptr<AircraftFolderRead> read) override;
+  std::unique_ptr<AircraftFolderRead> TakeAircraftScan(const std::string& folder) override;
   void SendToAirportPageForNewSet() override { Record("SendToAirportPageForNewSet"); }
   void HandBackNewSetAirportFile() override { Record("HandBackNewSetAirportFile"); }
   // Answers as the main window does: true while a new set waits for its airports.
@@ -48,7 +49,7 @@ class FakePageDoor : public PageDoor {
   // The start-up progress reports, as "value/maximum label".
   std::vector<std::string> progress;
   bool scanAhead = false;
-  std::optional<AircraftFolderRead> handedOver;
+  std::unique_ptr<AircraftFolderRead> handedOver;
 
  private:
   void Record(std::string call) { calls.push_back(std::move(call)); }
