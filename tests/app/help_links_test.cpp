@@ -182,7 +182,9 @@ class HelpLinksTest : public QObject {
           QVERIFY2(gap <= margin + 1, where + " gap " + QByteArray::number(gap));
           const QTextLine line = block.layout()->lineForTextPosition(piece.fragment().position() - block.position());
           QVERIFY2(line.isValid() && line.lineNumber() == 0, where);
-          QVERIFY2(line.height() <= picture.height() + 1, where);
+          // The picture's line is no taller than the picture, so nothing in it leaves a blank above the picture.
+          // The font's leading (none in some fonts, 3 pixels in Wine's) is laid below the line, after the picture.
+          QVERIFY2(line.ascent() + line.descent() <= picture.height() + 1, where);
         }
       }
       // Every picture of the page was looked at.
