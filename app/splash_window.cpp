@@ -31,6 +31,7 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
   Label2 = Named<QLabel>("Label2", "Loading....");
   ProgressBar1 = Named<QProgressBar>("ProgressBar1");
   ProgressBar1->setTextVisible(false);
+  progress_ = PacedProgress(ProgressBar1);
 
   auto* text = new QVBoxLayout;
   text->addWidget(lblProductName);
@@ -50,11 +51,11 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
 frmSplash::~frmSplash() = default;
 
 void frmSplash::ShowProgress(int value, int maximum, const QString& what) {
-  // The bar repaints itself at once whenever its value moves a step that shows; the
-  // text is painted only when it changes.
-  ProgressBar1->setMaximum(maximum);
-  ProgressBar1->setValue(value);
-  if (what.isEmpty() || what == Label2->text()) return;
+  // The text is painted only when it changes.
+  const bool newText = !what.isEmpty() && what != Label2->text();
+  if (newText) progress_.Restart();
+  progress_.Show(value, maximum);
+  if (!newText) return;
   Label2->setText(what);
   Label2->repaint();
 }

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QWidget>
 
+#include "paced_progress.h"
+
 class QLabel;
 class QProgressBar;
 
@@ -15,7 +17,8 @@ class frmSplash : public QWidget {
   frmSplash();
   ~frmSplash() override;
 
-  // A long load reports here: the bar's maximum and value, and what is loading.
+  // A long load reports here: the bar's maximum and value, and what is loading. The bar shows
+  // a value at most once a frame, and always the last; a new text is shown at once.
   void ShowProgress(int value, int maximum, const QString& what);
 
   QLabel* lblProductName = nullptr;
@@ -28,6 +31,9 @@ class frmSplash : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  PacedProgress progress_{nullptr};
 };
 
 }  // namespace orvelle

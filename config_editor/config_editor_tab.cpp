@@ -42,7 +42,7 @@ namespace {
 const char* const kPlaceholder = "<--- Please select your Flight Simulator Aircraft directory!";
 const char* const kBlackAndGreen = "background-color: black; color: rgb(0, 255, 0);";
 
-// Progress on the splash window in steps of a hundredth: each step repaints it.
+// Progress on the splash window in steps of a hundredth: no more is seen.
 bool ProgressStepDue(int x, int count) { return x % std::max(1, count / 100) == 0; }
 
 }  // namespace

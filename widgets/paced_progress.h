@@ -15,6 +15,8 @@ class PacedProgress {
 
   // Step k of count, from 0: shown when a frame has passed since the last one shown, or when it is the last.
   void Show(int k, int count);
+  // The next step is shown whenever it comes: the bar starts on something new.
+  void Restart() { shown_ = {}; }
 
  private:
   QProgressBar* bar_;

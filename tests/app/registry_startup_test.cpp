@@ -1,11 +1,13 @@
 // Start-up's registry work: the simulator's aircraft folder, this program's keys for the
 // sibling program and the sibling's keys; the splash window and the about box.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QThread>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -204,8 +206,8 @@ class RegistryStartupTest : public QObject {
     QVERIFY(!splash.isVisible());
   }
 
-  // Start-up reports tens of thousands of steps; only those that move the bar a step that
-  // shows, or bring a new text, are painted, and each of those is painted at once.
+  // Start-up reports tens of thousands of steps; the bar is given one at most once a frame,
+  // and the last; a new text is painted at once.
   void theSplashPaintsOnlyWhatShows() {
     frmSplash splash;
     splash.show();
@@ -220,11 +222,18 @@ class RegistryStartupTest : public QObject {
     splash.ProgressBar1->installEventFilter(&bar);
     splash.Label2->installEventFilter(&label);
     constexpr int kSteps = 24000;
-    for (int value = 0; value <= kSteps; ++value) splash.ShowProgress(value, kSteps, "Loading Countries");
+    QElapsedTimer loading;
+    loading.start();
+    for (int value = 0; value <= kSteps; ++value) {
+      splash.ShowProgress(value, kSteps, "Loading Countries");
+      // A load that lasts several frames.
+      if (value % 1000 == 0) QThread::msleep(10);
+    }
+    const qint64 frames = loading.elapsed() / 40;
     QCOMPARE(splash.ProgressBar1->value(), kSteps);
-    // It moves as the list loads: in pixels, or in chunks where the style draws chunks (Windows).
+    // It moves as the list loads, at most once a frame, beside the first and the last step.
     QVERIFY2(bar.paints > 2, qPrintable(QString::number(bar.paints)));
-    QVERIFY2(bar.paints <= splash.ProgressBar1->width() + 2, qPrintable(QString::number(bar.paints)));
+    QVERIFY2(bar.paints <= frames + 3, qPrintable(QString::number(bar.paints) + " in " + QString::number(frames)));
     QCOMPARE(label.paints, 1);
     splash.ShowProgress(0, 100, "Loading....");
     QCOMPARE(label.paints, 2);
