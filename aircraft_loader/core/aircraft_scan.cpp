@@ -7,6 +7,7 @@
 #include "folder_entry.h"
 #include "folder_listing.h"
 #include "listed_order.h"
+#include "reads_in_order.h"
 #include "text_file.h"
 
 namespace orvelle {
@@ -26,6 +27,17 @@ void AddEntries(std::vector<std::string>& entries, const CfgFileData& data) {
   for (const std::string& title : data.Titles) {
     if (!title.empty()) entries.push_back(title + " " + data.Speed);
   }
+}
+
+// Sub-folder k of count as a plain loop would have met it: its step, its error, its entries, its progress.
+void Tell(SubFolderRead& folder, int k, int count, std::vector<std::string>& entries, std::string& errMsg,
+          const ScanCallbacks& callbacks) {
+  errMsg = std::move(folder.errMsg);
+  if (folder.ended) std::rethrow_exception(folder.ended);
+  if (folder.failed && callbacks.cfgFileError) callbacks.cfgFileError(*folder.failed, errMsg);
+  AddEntries(entries, folder.data);
+  folder.data = {};
+  if (callbacks.progress) callbacks.progress(k, count);
 }
 
 }  // namespace
@@ -57,23 +69,21 @@ CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, con
   }
 }
 
-void ScanAircraftCfgFiles(const std::string& aircraftFolder, std::string& errMsg, const ScanCallbacks& callbacks,
-                          const CfgFileRead& read) {
-  errMsg = kLoopStep;
-  const std::vector<std::string> subFolders = SubFolderNames(aircraftFolder);
-  const int count = static_cast<int>(subFolders.size());
-  for (int k = 0; k < count; ++k) {
-    const std::string& name = subFolders[static_cast<std::size_t>(k)];
-    read(name, ReadSubFolder(JoinPath(aircraftFolder, name), errMsg, callbacks));
-    if (callbacks.progress) callbacks.progress(k, count);
-  }
-}
-
 std::vector<std::string> ScanAircraftFolder(const std::string& aircraftFolder, std::string& errMsg,
                                             const ScanCallbacks& callbacks) {
+  errMsg = kLoopStep;
+  return ScanSubFolders(aircraftFolder, SubFolderNames(aircraftFolder), errMsg, callbacks);
+}
+
+std::vector<std::string> ScanSubFolders(const std::string& aircraftFolder, const std::vector<std::string>& subFolders,
+                                        std::string& errMsg, const ScanCallbacks& callbacks) {
+  errMsg = kLoopStep;
   std::vector<std::string> entries;
-  ScanAircraftCfgFiles(aircraftFolder, errMsg, callbacks,
-                       [&](const std::string&, const CfgFileData& data) { AddEntries(entries, data); });
+  const int count = static_cast<int>(subFolders.size());
+  ReadInOrder<SubFolderRead>(
+      subFolders.size(),
+      [&](std::size_t k) { return ReadSubFolderAhead(JoinPath(aircraftFolder, subFolders[k])); },
+      [&](std::size_t k, SubFolderRead& folder) { Tell(folder, static_cast<int>(k), count, entries, errMsg, callbacks); });
   SortListed(entries);
   return entries;
 }
@@ -95,15 +105,7 @@ std::vector<std::string> ScanReadAircraftFolder(AircraftFolderRead read, std::st
   errMsg = kLoopStep;
   std::vector<std::string> entries;
   const int count = static_cast<int>(read.subFolders.size());
-  for (int k = 0; k < count; ++k) {
-    SubFolderRead& folder = read.subFolders[static_cast<std::size_t>(k)];
-    errMsg = std::move(folder.errMsg);
-    if (folder.ended) std::rethrow_exception(folder.ended);
-    if (folder.failed && callbacks.cfgFileError) callbacks.cfgFileError(*folder.failed, errMsg);
-    AddEntries(entries, folder.data);
-    folder.data = {};
-    if (callbacks.progress) callbacks.progress(k, count);
-  }
+  for (int k = 0; k < count; ++k) Tell(read.subFolders[static_cast<std::size_t>(k)], k, count, entries, errMsg, callbacks);
   SortListed(entries);
   return entries;
 }

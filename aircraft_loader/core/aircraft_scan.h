@@ -21,19 +21,18 @@ struct ScanCallbacks {
 
 // The available entries, in sorted-list order. errMsg names each step before it
 // is tried; an error outside CheckFile (a folder that cannot be listed) is thrown
-// and ends the scan, errMsg then naming the step.
+// and ends the scan, errMsg then naming the step. The sub-folders are read on a few
+// threads and told on the calling thread in listing order, as a plain loop tells them.
 std::vector<std::string> ScanAircraftFolder(const std::string& aircraftFolder, std::string& errMsg,
                                             const ScanCallbacks& callbacks);
 
-// One sub-folder's aircraft.cfg read by CheckFile, as the scan reads each (callbacks.progress
-// is not called): for readers that spread the sub-folders over threads.
-CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, const ScanCallbacks& callbacks);
+// The same scan of sub-folders already listed (names as SubFolderNames gives them).
+std::vector<std::string> ScanSubFolders(const std::string& aircraftFolder, const std::vector<std::string>& subFolders,
+                                        std::string& errMsg, const ScanCallbacks& callbacks);
 
-// The same scan handing over what CheckFile read in each sub-folder (its name as listed),
-// for readers that need to know which folder a title came from.
-using CfgFileRead = std::function<void(const std::string& subFolderName, const CfgFileData& data)>;
-void ScanAircraftCfgFiles(const std::string& aircraftFolder, std::string& errMsg, const ScanCallbacks& callbacks,
-                          const CfgFileRead& read);
+// One sub-folder's aircraft.cfg read by CheckFile, as the scan reads each (callbacks.progress
+// is not called).
+CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, const ScanCallbacks& callbacks);
 
 // One sub-folder as the scan reads it, kept to be told later in folder order.
 struct SubFolderRead {

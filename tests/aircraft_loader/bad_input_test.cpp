@@ -10,6 +10,7 @@
 #include "aircraft_text_file.h"
 #include "app_error.h"
 #include "file_line_reader.h"
+#include "folder_listing.h"
 #include "temp_folder_test.h"
 #include "text_file.h"
 
@@ -102,12 +103,10 @@ TEST_F(AircraftBadInputTest, AircraftCfgGivesEntriesOrTheCfgFileErrorAndTheScanG
                                                         : Write(folder + "/B/aircraft.cfg", c.bytes);
     const std::vector<std::pair<std::string, std::string>> paths{{"{cfg}", cfg}, {"{B}", PathOf(folder + "/B")}};
 
+    const std::vector<std::string> listed = SubFolderNames(PathOf(folder));
+    if (c.place == CfgPlace::FileGoneAfterListing) fs::remove(cfg);
+    if (c.place == CfgPlace::FolderGoneAfterListing) fs::remove_all(PathOf(folder + "/B"));
     ScanCallbacks callbacks;
-    callbacks.progress = [&](int k, int) {
-      if (k != 0) return;
-      if (c.place == CfgPlace::FileGoneAfterListing) fs::remove(cfg);
-      if (c.place == CfgPlace::FolderGoneAfterListing) fs::remove_all(PathOf(folder + "/B"));
-    };
     std::string report;
     callbacks.cfgFileError = [&](const AppError& error, const std::string& errMsg) {
       report += ErrorMessage(error, errMsg);
@@ -116,7 +115,7 @@ TEST_F(AircraftBadInputTest, AircraftCfgGivesEntriesOrTheCfgFileErrorAndTheScanG
     Lines entries;
     std::string scanError;
     try {
-      entries = ScanAircraftFolder(PathOf(folder), errMsg, callbacks);
+      entries = ScanSubFolders(PathOf(folder), listed, errMsg, callbacks);
     } catch (const AppError& error) {
       scanError = ErrorMessage(error, errMsg);
     }
