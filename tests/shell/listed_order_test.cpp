@@ -61,5 +61,24 @@ TEST(ListedOrder, AgreesWithTheSortedListOnManyRandomTexts) {
   EXPECT_EQ(sorted, AsListed(texts));
 }
 
+// Texts that share long beginnings and differ around every eighth byte, shorter and longer,
+// with NUL bytes where padding would stand.
+TEST(ListedOrder, AgreesWithTheSortedListOnTextsSharingLongBeginnings) {
+  std::mt19937 random(17);
+  const std::string beginning = "Boeing 737-800 Livery Freighter Winglets";
+  std::string alphabet = "aAbB _\x80zZ";
+  alphabet += '\0';
+  std::vector<std::string> texts;
+  for (int i = 0; i < 5000; ++i) {
+    std::string text = beginning.substr(0, random() % (beginning.size() + 1));
+    for (std::size_t tail = random() % 11; tail > 0; --tail) text += alphabet[random() % alphabet.size()];
+    texts.push_back(text);
+  }
+  texts.insert(texts.end(), {"", "", std::string(100, 'x'), std::string(100, 'X'), std::string(101, 'x')});
+  EXPECT_EQ(Ordered(texts), AsListed(texts));
+  EXPECT_EQ(Ordered({}), std::vector<std::string>{});
+  EXPECT_EQ(Ordered({"One"}), std::vector<std::string>{"One"});
+}
+
 }  // namespace
 }  // namespace orvelle
