@@ -42,6 +42,11 @@ class PatternAutomaton {
 };
 
 PatternAutomaton::PatternAutomaton(const std::vector<std::string_view>& patterns) {
+  // At most a node a pattern byte: the nodes never move while the trie grows.
+  std::size_t bytes = 0;
+  for (const std::string_view pattern : patterns) bytes += pattern.size();
+  nodes_.reserve(bytes + 1);
+  patternStates_.reserve(patterns.size());
   nodes_.emplace_back();
   rootNext_.fill(kNone);
   for (std::size_t p = 0; p < patterns.size(); ++p) {
@@ -57,6 +62,7 @@ PatternAutomaton::PatternAutomaton(const std::vector<std::string_view>& patterns
 
   // Suffix links breadth first: a node's link follows from its parent's.
   std::vector<int> queue{kRoot};
+  queue.reserve(nodes_.size());
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const int parent = queue[head];
     for (int child = nodes_[parent].firstChild; child != kNone; child = nodes_[child].nextSibling) {
