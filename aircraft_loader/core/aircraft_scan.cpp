@@ -44,12 +44,13 @@ void Tell(SubFolderRead& folder, int k, int count, std::vector<std::string>& ent
 
 // The usual spelling is read straight away, since listing a folder costs more than
 // reading its file; the folder is listed for another spelling only when no such file is there.
-CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, const ScanCallbacks& callbacks) {
+CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, const ScanCallbacks& callbacks,
+                          const HeldFile& held) {
   const std::string usual = JoinPath(subFolder, std::string(kCfgFileName));
   if (!IsHiddenOrSystem(fs::path(usual))) {
     errMsg = "Get Aircraft Name";
     try {
-      return CheckFile(usual, errMsg);
+      return CheckFile(usual, errMsg, held);
     } catch (const AppError& error) {
       // Not there, or the sub-folder itself is gone since the listing: listing it below tells which.
       const bool notThere = error.number() == err::kFileNotFound || error.number() == err::kPathNotFound ||
@@ -88,12 +89,12 @@ std::vector<std::string> ScanSubFolders(const std::string& aircraftFolder, const
   return entries;
 }
 
-SubFolderRead ReadSubFolderAhead(const std::string& subFolder) {
+SubFolderRead ReadSubFolderAhead(const std::string& subFolder, const HeldFile& held) {
   SubFolderRead read;
   ScanCallbacks kept;
   kept.cfgFileError = [&read](const AppError& error, const std::string&) { read.failed = error; };
   try {
-    read.data = ReadSubFolder(subFolder, read.errMsg, kept);
+    read.data = ReadSubFolder(subFolder, read.errMsg, kept, held);
   } catch (...) {
     read.ended = std::current_exception();
   }

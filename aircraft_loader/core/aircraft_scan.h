@@ -31,8 +31,9 @@ std::vector<std::string> ScanSubFolders(const std::string& aircraftFolder, const
                                         std::string& errMsg, const ScanCallbacks& callbacks);
 
 // One sub-folder's aircraft.cfg read by CheckFile, as the scan reads each (callbacks.progress
-// is not called).
-CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, const ScanCallbacks& callbacks);
+// is not called); a file that held holds is read from there.
+CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, const ScanCallbacks& callbacks,
+                          const HeldFile& held = {});
 
 // One sub-folder as the scan reads it, kept to be told later in folder order.
 struct SubFolderRead {
@@ -41,7 +42,7 @@ struct SubFolderRead {
   std::exception_ptr ended;        // what ended the scan in this folder
   std::string errMsg;              // the step the reading was in when it stopped
 };
-SubFolderRead ReadSubFolderAhead(const std::string& subFolder);
+SubFolderRead ReadSubFolderAhead(const std::string& subFolder, const HeldFile& held = {});
 
 // A whole scan read beforehand, its sub-folders in listing order: another page's reading
 // threads read it at start-up for this page's first load.

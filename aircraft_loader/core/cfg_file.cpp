@@ -79,12 +79,12 @@ std::string CruiseSpeedText(std::string_view text) {
   return std::to_string(value);
 }
 
-CfgFileData CheckFile(const std::string& CfgFileName, std::string& errMsg) {
+CfgFileData CheckFile(const std::string& CfgFileName, std::string& errMsg, const HeldFile& held) {
   CfgFileData data;
   if (ToLower(CfgFileName).find("csl") != std::string::npos) return data;
 
   errMsg = "Opening " + CfgFileName;
-  FileLineReader lines(CfgFileName);
+  FileLineReader lines(CfgFileName, held);
   if (lines.AtEnd()) return data;
 
   errMsg = "Get Aircraft Data in\r" + CfgFileName;

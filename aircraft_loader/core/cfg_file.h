@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "held_file.h"
+
 namespace orvelle {
 
 // Highest index of the Titles array; one title more is error 9.
@@ -34,7 +36,7 @@ struct CfgFileData {
 // file gives nothing. Only a regular file is read (75 otherwise); a line longer
 // than kLongestLineRead raises 14. errMsg is set to the step
 // under way before each step that can fail, so a thrown AppError together with
-// errMsg makes the "Cfg File Error" message.
-CfgFileData CheckFile(const std::string& CfgFileName, std::string& errMsg);
+// errMsg makes the "Cfg File Error" message. A file that held holds is read from there.
+CfgFileData CheckFile(const std::string& CfgFileName, std::string& errMsg, const HeldFile& held = {});
 
 }  // namespace orvelle

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "folder_listing.h"
+#include "held_file.h"
 #include "reads_in_order.h"
 #include "text_file.h"
 #include "variation_reader.h"
@@ -28,11 +29,11 @@ std::vector<Variation> Reported(const AppError& error, const std::string& errMsg
 // straight away, since listing a folder costs more than reading its file; the folder is
 // listed for another spelling only when that file is not there.
 std::vector<Variation> ReadSubFolder(const std::string& subFolder, std::string& cfgPath, std::string& errMsg,
-                                     const InstalledAircraftCallbacks& callbacks) {
+                                     const InstalledAircraftCallbacks& callbacks, const HeldFile& held) {
   cfgPath = JoinPath(subFolder, "aircraft.cfg");
   if (IsListedFile(cfgPath)) {
     try {
-      return Tab3CheckFile(cfgPath, errMsg);
+      return Tab3CheckFile(cfgPath, errMsg, held);
     } catch (const AppError& error) {
       if (!NotThere(error, cfgPath)) return Reported(error, errMsg, callbacks);
     }
@@ -79,12 +80,14 @@ void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<Instal
         InstalledAircraftCallbacks kept;
         kept.cfgFileError = [&folder](const AppError& error, const std::string&) { folder.failed = error; };
         const std::string subFolder = JoinPath(aircraftFolder, subFolders[x]);
+        // Both pages read the usual spelling: read once for both.
+        const HeldFile held = forAircraftPage ? HoldFile(JoinPath(subFolder, "aircraft.cfg")) : HeldFile{};
         try {
-          folder.variations = ReadSubFolder(subFolder, folder.cfgPath, folder.errMsg, kept);
+          folder.variations = ReadSubFolder(subFolder, folder.cfgPath, folder.errMsg, kept, held);
         } catch (...) {
           folder.ended = std::current_exception();
         }
-        if (forAircraftPage) folder.forAircraftPage = ReadSubFolderAhead(subFolder);
+        if (forAircraftPage) folder.forAircraftPage = ReadSubFolderAhead(subFolder, held);
         return folder;
       },
       [&](std::size_t x, FolderRead& folder) {

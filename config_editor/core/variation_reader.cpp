@@ -129,9 +129,9 @@ std::vector<Variation> ReadVariations(std::string_view bytes) {
 
 // Every variation is wanted, so the whole file is read, but never held: an aircraft.cfg
 // may be gigabytes.
-std::vector<Variation> Tab3CheckFile(const std::string& CfgFileName, std::string& errMsg) {
+std::vector<Variation> Tab3CheckFile(const std::string& CfgFileName, std::string& errMsg, const HeldFile& held) {
   errMsg = "Opening " + CfgFileName;
-  FileLineReader lines(CfgFileName);
+  FileLineReader lines(CfgFileName, held);
   return VariationsOf(lines);
 }
 

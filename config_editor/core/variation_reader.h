@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "held_file.h"
+
 namespace orvelle {
 
 struct Variation {
@@ -15,8 +17,9 @@ struct Variation {
 // The variations of an aircraft.cfg's bytes, in file order.
 std::vector<Variation> ReadVariations(std::string_view bytes);
 
-// Reads the file; an empty one has no variations. errMsg names the step under way.
-std::vector<Variation> Tab3CheckFile(const std::string& CfgFileName, std::string& errMsg);
+// Reads the file, or takes it from held when held holds it; an empty one has no variations.
+// errMsg names the step under way.
+std::vector<Variation> Tab3CheckFile(const std::string& CfgFileName, std::string& errMsg, const HeldFile& held = {});
 
 // text without every byte below 32 or above 122 (control characters, "{|}~" and
 // everything outside ASCII).

@@ -21,8 +21,19 @@ std::size_t FirstLineEnd(const std::string& text, std::size_t from) {
 
 }  // namespace
 
-FileLineReader::FileLineReader(const std::string& path, std::size_t chunkSize)
-    : file_(path), chunkSize_(chunkSize) {}
+FileLineReader::FileLineReader(const std::string& path, std::size_t chunkSize) : chunkSize_(chunkSize) {
+  file_.emplace(path);
+}
+
+FileLineReader::FileLineReader(const std::string& path, const HeldFile& held) : chunkSize_(kLinePiece) {
+  if (!held.Holds(path)) {
+    file_.emplace(path);
+    return;
+  }
+  if (held.failed) throw *held.failed;
+  held_ = *held.bytes;
+  ended_ = true;
+}
 
 bool FileLineReader::ReadMore() {
   if (ended_) return false;
@@ -31,7 +42,7 @@ bool FileLineReader::ReadMore() {
   at_ = 0;
   // Read into a buffer that is never cleared first: most files are far smaller than a piece.
   if (!piece_) piece_ = std::make_unique_for_overwrite<char[]>(chunkSize_);
-  const std::size_t got = file_.Read(piece_.get(), chunkSize_);
+  const std::size_t got = file_->Read(piece_.get(), chunkSize_);
   held_.append(piece_.get(), got);
   ended_ = got == 0;
   return !ended_;

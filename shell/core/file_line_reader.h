@@ -5,20 +5,26 @@
 // mark at the start is skipped.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "file_for_reading.h"
+#include "held_file.h"
 
 namespace orvelle {
 
 // The longest line kept; a longer one raises 14 Out of string space.
 inline constexpr std::size_t kLongestLineRead = 65536;
+// What is read from the file at a time.
+inline constexpr std::size_t kLinePiece = 65536;
 
 class FileLineReader {
  public:
   // Opens a regular file for reading: 53, 76 or 75 as FileForReading raises them.
-  explicit FileLineReader(const std::string& path, std::size_t chunkSize = 65536);
+  explicit FileLineReader(const std::string& path, std::size_t chunkSize = kLinePiece);
+  // The same from held when it holds path: its bytes, or what opening it raised.
+  FileLineReader(const std::string& path, const HeldFile& held);
 
   bool AtEnd();
   // The next line without its line end, valid until the next call of AtEnd or Next;
@@ -29,7 +35,7 @@ class FileLineReader {
   // Reads the next chunk behind what is held; false at the end of the file.
   bool ReadMore();
 
-  FileForReading file_;
+  std::optional<FileForReading> file_;  // none when the lines come from a held file
   std::size_t chunkSize_;
   std::unique_ptr<char[]> piece_;
   std::string held_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app_error.h"
 #include "error_number.h"
 #include "temp_folder_test.h"
@@ -11,6 +13,7 @@ namespace orvelle {
 namespace {
 
 using FileLineReaderTest = TempFolderTest;
+namespace fs = std::filesystem;
 
 std::vector<std::string> ReadPieceByPiece(const std::string& path, std::size_t chunkSize) {
   std::vector<std::string> lines;
@@ -49,6 +52,58 @@ TEST_F(FileLineReaderTest, OpensOnlyARegularFile) {
   EXPECT_EQ(ErrorNumberOf([&] { FileLineReader reader(PathOf("missing.cfg")); }), err::kFileNotFound);
   EXPECT_EQ(ErrorNumberOf([&] { FileLineReader reader(PathOf("gone/aircraft.cfg")); }), err::kPathNotFound);
   EXPECT_EQ(ErrorNumberOf([&] { FileLineReader reader(MakeFolder("aircraft.cfg")); }), err::kPathFileAccessError);
+}
+
+std::vector<std::string> ReadHeld(const std::string& path, const HeldFile& held) {
+  std::vector<std::string> lines;
+  for (FileLineReader reader(path, held); !reader.AtEnd();) lines.emplace_back(reader.Next());
+  return lines;
+}
+
+// A file read once for two readers gives the second what the file itself gives.
+TEST_F(FileLineReaderTest, AHeldFileGivesWhatTheFileGives) {
+  const std::string longest(kLongestLineRead, 'x');
+  const std::string inputs[] = {"", "\xEF\xBB\xBF", "a\r\nb\rc\nd", std::string("ti\0tle\r\n\0\rx\0", 12),
+                                longest + "\r\nnext", "first\r\n" + longest + "x\r\n"};
+  for (const std::string& bytes : inputs) {
+    const std::string path = Write("held.cfg", bytes);
+    const HeldFile held = HoldFile(path);
+    ASSERT_TRUE(held.Holds(path));
+    fs::remove(path);  // the second reader does not go to the file
+    std::vector<std::string> lines;
+    int error = 0;
+    try {
+      lines = ReadHeld(path, held);
+    } catch (const AppError& raised) {
+      error = raised.number();
+    }
+    Write("again.cfg", bytes);
+    std::vector<std::string> fromFile;
+    int fileError = 0;
+    try {
+      fromFile = ReadPieceByPiece(PathOf("again.cfg"), kLinePiece);
+    } catch (const AppError& raised) {
+      fileError = raised.number();
+    }
+    EXPECT_EQ(error, fileError) << bytes.size();
+    if (!error) {
+      EXPECT_EQ(lines, fromFile) << bytes.size();
+    }
+  }
+}
+
+TEST_F(FileLineReaderTest, AHeldFileRaisesWhatOpeningItRaisedAndHoldsNoOtherFile) {
+  const HeldFile missing = HoldFile(PathOf("missing.cfg"));
+  EXPECT_EQ(ErrorNumberOf([&] { FileLineReader reader(PathOf("missing.cfg"), missing); }), err::kFileNotFound);
+  const HeldFile folder = HoldFile(MakeFolder("aircraft.cfg"));
+  EXPECT_EQ(ErrorNumberOf([&] { FileLineReader reader(PathOf("aircraft.cfg"), folder); }),
+            err::kPathFileAccessError);
+  // Another path is opened as it is.
+  const std::string other = Write("other.cfg", "mine\r\n");
+  EXPECT_EQ(ReadHeld(other, missing), std::vector<std::string>{"mine"});
+  // Too large to hold: its readers read it themselves.
+  const std::string large = Write("large.cfg", std::string(kLargestHeldFile + 1, 'x'));
+  EXPECT_FALSE(HoldFile(large).Holds(large));
 }
 
 }  // namespace
