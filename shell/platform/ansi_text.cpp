@@ -30,13 +30,16 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }  // namespace
 
+// Converted whole as Latin-1, then the few letters of 0x80 to 0x9F put right: a character at a time
+// made a list of ten thousand titles slow to fill.
 QString FromAnsi(const std::string& bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    const char16_t mapped = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
-    text.append(QChar(mapped ? mapped : byte));
+  QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QChar* letters = nullptr;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80 || byte >= 0xA0 || kHighControls[byte - 0x80] == 0) continue;
+    if (!letters) letters = text.data();
+    letters[i] = QChar(kHighControls[byte - 0x80]);
   }
   return text;
 }
@@ -46,7 +49,8 @@ std::string ToAnsi(const QString& text) {
   bytes.reserve(static_cast<std::size_t>(text.size()));
   for (const QChar ch : text) {
     const char16_t code = ch.unicode();
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+    // The five bytes without a letter came in as themselves and go back so.
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF) || (code < 0xA0 && kHighControls[code - 0x80] == 0)) {
       bytes.push_back(static_cast<char>(code));
       continue;
     }
