@@ -96,6 +96,12 @@ function(orvelle_qt_precompiled_headers)
   target_precompile_headers(orvelle_qt_pch PRIVATE ${ORVELLE_QT_PRECOMPILED_HEADERS})
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
+    # A Windows GUI program gets Qt's entry point, which defines QT_NEEDS_QMAIN (MinGW), a macro
+    # QtGui's headers test: such a program compiles without the header.
+    get_target_property(windows_program ${target} WIN32_EXECUTABLE)
+    if(WIN32 AND windows_program)
+      continue()
+    endif()
     if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
       _orvelle_compiles_against(${target} Qt6::Widgets uses_qt)
       if(uses_qt)
