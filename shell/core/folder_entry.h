@@ -2,6 +2,7 @@
 // What the folder scan asks the OS about an entry it listed; one implementation per OS.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace orvelle {
 
@@ -15,5 +16,10 @@ std::string EntryName(const std::filesystem::path& entry);
 // True for a file the scan must not consider: hidden or system on Windows,
 // a dot-file elsewhere.
 bool IsHiddenOrSystem(const std::filesystem::path& file);
+
+// The names of folder's entries that are folders (a link to one counts), or of those that are
+// not, in the order the system lists them. 76 when folder is missing or no folder, 75 when it
+// cannot be listed.
+std::vector<std::string> EntryNamesIn(const std::string& folder, bool folders);
 
 }  // namespace orvelle

@@ -1,9 +1,7 @@
 #include "folder_listing.h"
 
 #include <filesystem>
-#include <system_error>
 
-#include "app_error.h"
 #include "folder_entry.h"
 #include "listed_order.h"
 #include "text_file.h"
@@ -16,17 +14,7 @@ constexpr std::string_view kCfgFileName = "aircraft.cfg";
 
 // The names of folder's entries that are folders (or that are not), as listed.
 std::vector<std::string> EntryNames(const std::string& folder, bool folders) {
-  std::vector<std::string> names;
-  std::error_code error;
-  fs::directory_iterator it(fs::path(folder), error);
-  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-    std::error_code typeError;
-    if (it->is_directory(typeError) == folders) names.push_back(EntryName(it->path()));
-  }
-  if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
-    Raise(err::kPathNotFound);
-  }
-  if (error) Raise(err::kPathFileAccessError);
+  std::vector<std::string> names = EntryNamesIn(folder, folders);
   SortListed(names);
   return names;
 }
