@@ -27,6 +27,7 @@
 #include "display_path.h"
 #include "link_label.h"
 #include "list_entry_model.h"
+#include "folder_listing.h"
 #include "listed_order.h"
 #include "page_door.h"
 #include "text_file.h"
@@ -233,8 +234,11 @@ void ConfigEditorTab::Tab3Dir1Change() {
     door_.EditorFolderChanged(folder);
     state.TraceMsg = "Editor Path is " + folder;
     door_.WriteToLog();
-    Tab3Label2->setText(QString::fromStdString("Total Aircraft: " + std::to_string(TotalAircraftCount(folder))));
-    Tab3LoadList();
+    // Listed once, for the count and for the scan.
+    const std::vector<std::string> subFolders = SubFolderNames(folder);
+    Tab3Label2->setText(
+        QString::fromStdString("Total Aircraft: " + std::to_string(TotalAircraftCount(folder, subFolders))));
+    Tab3LoadList(&subFolders);
     // The kind's folder is the chosen folder itself, however often its name occurs in the path.
     state.AirCraftDir = folder;
   } catch (const AppError& error) {
@@ -245,7 +249,7 @@ void ConfigEditorTab::Tab3Dir1Change() {
 
 // --- The scan ---
 
-void ConfigEditorTab::Tab3LoadList() {
+void ConfigEditorTab::Tab3LoadList(const std::vector<std::string>* listed) {
   WindowState& state = door_.state();
   const std::string folder = Tab3Dir1->path();
   if (!IsAircraftFolder(folder)) return;
@@ -270,13 +274,13 @@ void ConfigEditorTab::Tab3LoadList() {
   try {
     state.TraceMsg = "Editor Path = " + folder;
     door_.WriteToLog();
-    if (door_.WantsAircraftScanAhead()) {
-      auto forAircraftPage = std::make_unique<AircraftFolderRead>();
-      ScanInstalledAircraft(folder, found, state.ErrMsg, callbacks, forAircraftPage.get());
-      door_.HandOverAircraftScan(std::move(forAircraftPage));
+    auto forAircraftPage = door_.WantsAircraftScanAhead() ? std::make_unique<AircraftFolderRead>() : nullptr;
+    if (listed) {
+      ScanInstalledSubFolders(folder, *listed, found, state.ErrMsg, callbacks, forAircraftPage.get());
     } else {
-      ScanInstalledAircraft(folder, found, state.ErrMsg, callbacks);
+      ScanInstalledAircraft(folder, found, state.ErrMsg, callbacks, forAircraftPage.get());
     }
+    if (forAircraftPage) door_.HandOverAircraftScan(std::move(forAircraftPage));
     completed = true;
   } catch (const AppError& error) {
     door_.ReportError(error, "Tab3LoadList Error");

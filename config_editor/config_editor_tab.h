@@ -49,7 +49,8 @@ class ConfigEditorTab : public QWidget {
   // Handlers, named after their controls.
   void Tab3Drive1Change();
   void Tab3Dir1Change();
-  void Tab3LoadList();
+  // The scan of the folder's sub-folders: as listed by the folder change, else listed here.
+  void Tab3LoadList(const std::vector<std::string>* listed = nullptr);
   void Tab3List3Click();
   void Tab3cmdeditClick();
   void CheckPanelAlias();

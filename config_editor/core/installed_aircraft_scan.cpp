@@ -12,6 +12,8 @@
 namespace orvelle {
 namespace {
 
+constexpr const char* kLoopStep = "Loop through Aircraft Directories";
+
 // A read of the usual spelling that failed for want of the file, not for an error reading it.
 bool NotThere(const AppError& error, const std::string& path) {
   return error.number() == err::kFileNotFound || error.number() == err::kPathNotFound ||
@@ -67,8 +69,14 @@ struct FolderRead {
 void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<InstalledVariation>& found,
                            std::string& errMsg, const InstalledAircraftCallbacks& callbacks,
                            AircraftFolderRead* forAircraftPage) {
-  errMsg = "Loop through Aircraft Directories";
-  const std::vector<std::string> subFolders = SubFolderNames(aircraftFolder);
+  errMsg = kLoopStep;
+  ScanInstalledSubFolders(aircraftFolder, SubFolderNames(aircraftFolder), found, errMsg, callbacks, forAircraftPage);
+}
+
+void ScanInstalledSubFolders(const std::string& aircraftFolder, const std::vector<std::string>& subFolders,
+                             std::vector<InstalledVariation>& found, std::string& errMsg,
+                             const InstalledAircraftCallbacks& callbacks, AircraftFolderRead* forAircraftPage) {
+  errMsg = kLoopStep;
   const int count = static_cast<int>(subFolders.size());
   AircraftFolderRead aircraftPageRead{aircraftFolder, {}};
   if (forAircraftPage) aircraftPageRead.subFolders.reserve(subFolders.size());
@@ -110,8 +118,7 @@ void ScanInstalledAircraft(const std::string& aircraftFolder, std::vector<Instal
   if (forAircraftPage) *forAircraftPage = std::move(aircraftPageRead);
 }
 
-int TotalAircraftCount(const std::string& aircraftFolder) {
-  const std::vector<std::string> subFolders = SubFolderNames(aircraftFolder);
+int TotalAircraftCount(const std::string& aircraftFolder, const std::vector<std::string>& subFolders) {
   int total = 0;
   ReadInOrder<bool>(
       subFolders.size(),

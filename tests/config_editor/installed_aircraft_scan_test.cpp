@@ -8,6 +8,7 @@
 #include "aircraft_listing.h"
 #include "error_number.h"
 #include "file_line_reader.h"
+#include "folder_listing.h"
 #include "temp_folder.h"
 #include "text_file.h"
 #include "unreadable_file.h"
@@ -266,10 +267,10 @@ TEST(TotalAircraftCount, TheSubFoldersThatHoldAnAircraftCfg) {
   };
   for (const auto& c : cases) {
     for (const char* file : c.files) dir.Write(std::string(c.folder) + "/" + file, "[fltsim.0]\r\n");
-    EXPECT_EQ(TotalAircraftCount(dir.File(c.folder)), c.total) << c.folder;
+    EXPECT_EQ(TotalAircraftCount(dir.File(c.folder), SubFolderNames(dir.File(c.folder))), c.total) << c.folder;
   }
   dir.MakeFolder("Empty/Aircraft");
-  EXPECT_EQ(TotalAircraftCount(dir.File("Empty/Aircraft")), 0);
+  EXPECT_EQ(TotalAircraftCount(dir.File("Empty/Aircraft"), {}), 0);
 }
 
 TEST(KindOfFolder, TheLastNameOfThePathCaseIgnored) {
