@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <unordered_set>
 
 #include "os_services.h"
 
@@ -127,6 +128,13 @@ void TakeErrorOutput(QProcess& process, QByteArray& start) {
   start.append(output.left(kErrorStartBytes - start.size()));
 }
 
+// The programs let go while running, held until they end, even past the program's own end (a
+// QProcess destroyed kills its program): never destroyed itself, so they stay held to the last.
+std::unordered_set<QProcess*>& LetGoProcesses() {
+  static auto* processes = new std::unordered_set<QProcess*>;
+  return *processes;
+}
+
 class QtRunningProcess : public RunningProcess {
  public:
   explicit QtRunningProcess(std::unique_ptr<QProcess> process)
@@ -142,7 +150,11 @@ class QtRunningProcess : public RunningProcess {
     // its QProcess goes away once it ends.
     if (process_->state() == QProcess::NotRunning) return;
     QProcess* running = process_.release();
-    QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+    LetGoProcesses().insert(running);
+    QObject::connect(running, &QProcess::finished, running, [running] {
+      LetGoProcesses().erase(running);
+      running->deleteLater();
+    });
   }
   bool StillActive() override { return process_->state() != QProcess::NotRunning; }
   int ExitCode() override { return StillActive() ? 259 : process_->exitCode(); }
