@@ -8,9 +8,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QtTest>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "fake_platform.h"
 #include "help_window.h"
@@ -18,11 +16,13 @@
 #include "outside_programs.h"
 #include "surroundings.h"
 #include "temp_folder.h"
+#include "wait_for_file.h"
 
 namespace orvelle::platform {
 namespace {
 
 using orvelle::testing::TempFolder;
+using orvelle::testing::WaitForFile;
 
 // The real processes, shell and system on this display; the answers and messages scripted.
 struct RealDesktop {
@@ -56,9 +56,7 @@ TEST(LinuxProcesses, WithoutAnEditorTheDesktopLauncherOpensTheFile) {
   EXPECT_TRUE(Shellandwait(services, "NOTEPAD.EXE " + file, 0, WindowStyle::NormalFocus, [] {}));
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].text, "Close the editor, then press OK");
-  for (int i = 0; i < 200 && !std::filesystem::exists(opened); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  ASSERT_TRUE(WaitForFile(opened));
   // The launcher gets the file's address, whose bytes decode to the exact path.
   EXPECT_EQ(TempFolder::Read(opened), QUrl::fromLocalFile(QFile::decodeName(file.c_str())).toEncoded().toStdString());
 }
@@ -74,9 +72,7 @@ TEST(LinuxShell, TheLauncherGetsTheFilesExactBytes) {
   const Surroundings surroundings(bare, nullptr);
   const std::string page = dir.Write("d\xE9mo (1)/Docs/Hollisk.htm", "<html></html>");
   ASSERT_TRUE(desktop.shell.OpenDocument(page, "OPEN"));
-  for (int i = 0; i < 200 && !std::filesystem::exists(opened); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  ASSERT_TRUE(WaitForFile(opened));
   EXPECT_EQ(TempFolder::Read(opened), "file://" + dir.path() + "/d%E9mo%20%281%29/Docs/Hollisk.htm");
 }
 

@@ -4,13 +4,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QProcess>
-#include <chrono>
-#include <thread>
 
 #include "file_probes.h"
 #include "os_services.h"
 #include "surroundings.h"
 #include "temp_folder.h"
+#include "wait_for_file.h"
 
 namespace orvelle::platform {
 namespace {
@@ -35,9 +34,7 @@ TEST(LinuxProcesses, StartedProgramsGetTheExactBytesOfTheirArguments) {
   const std::string detached = dir.File("detached");
   ASSERT_TRUE(processes.StartDetached({"/bin/sh", "-c", record + "; mv \"$2\" \"$2.done\"", "sh", name, detached},
                                       WindowStyle::NormalFocus));
-  for (int i = 0; i < 200 && !std::filesystem::exists(detached + ".done"); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  ASSERT_TRUE(testing::WaitForFile(detached + ".done"));
   EXPECT_EQ(TempFolder::Read(detached + ".done"), name);
   // The let-go process is deleted once the event loop has seen it end.
   for (int i = 0; i < 50; ++i) {

@@ -4,16 +4,15 @@
 #include <QEvent>
 #include <QtGlobal>
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <sstream>
-#include <thread>
 
 #include "list_order_cases.h"
 #include "os_services.h"
 #include "run_program.h"
 #include "surroundings.h"
 #include "temp_folder.h"
+#include "wait_for_file.h"
 
 namespace orvelle::platform {
 namespace {
@@ -132,10 +131,8 @@ TEST(LinuxSystem, TheSoundFileIsPlayedByItsBytes) {
     const std::string sound = dir.Write(folder + "/Orvelle/ddt", "RIFF");
     const Surroundings surroundings(dir.File("players"), nullptr);
     LinuxSystem().PlaySoundFile(sound);
-    for (int i = 0; i < 200 && !std::filesystem::exists(played); ++i) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(testing::WaitForFile(played, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }))
+        << folder;
     EXPECT_EQ(testing::TempFolder::Read(played), sound) << folder;
   }
   // The let-go players are deleted once the event loop has seen them end.
