@@ -53,9 +53,7 @@ CfgFileData ReadSubFolder(const std::string& subFolder, std::string& errMsg, con
       return CheckFile(usual, errMsg, held);
     } catch (const AppError& error) {
       // Not there, or the sub-folder itself is gone since the listing: listing it below tells which.
-      const bool notThere = error.number() == err::kFileNotFound || error.number() == err::kPathNotFound ||
-                            (error.number() == err::kPathFileAccessError && IsDirectory(usual));
-      if (!notThere) return Reported(error, errMsg, callbacks);
+      if (!IsNotThere(error, usual)) return Reported(error, errMsg, callbacks);
     }
   }
   errMsg = "Set path to " + subFolder;

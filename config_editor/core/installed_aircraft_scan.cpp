@@ -14,12 +14,6 @@ namespace {
 
 constexpr const char* kLoopStep = "Loop through Aircraft Directories";
 
-// A read of the usual spelling that failed for want of the file, not for an error reading it.
-bool NotThere(const AppError& error, const std::string& path) {
-  return error.number() == err::kFileNotFound || error.number() == err::kPathNotFound ||
-         (error.number() == err::kPathFileAccessError && IsDirectory(path));
-}
-
 std::vector<Variation> Reported(const AppError& error, const std::string& errMsg,
                                 const InstalledAircraftCallbacks& callbacks) {
   if (callbacks.cfgFileError) callbacks.cfgFileError(error, errMsg);
@@ -37,7 +31,7 @@ std::vector<Variation> ReadSubFolder(const std::string& subFolder, std::string& 
     try {
       return Tab3CheckFile(cfgPath, errMsg, held);
     } catch (const AppError& error) {
-      if (!NotThere(error, cfgPath)) return Reported(error, errMsg, callbacks);
+      if (!IsNotThere(error, cfgPath)) return Reported(error, errMsg, callbacks);
     }
   }
   errMsg = "Set path to " + subFolder;

@@ -27,6 +27,11 @@ std::vector<std::string> FileNames(const std::string& folder) { return EntryName
 
 bool IsListedFile(const std::string& file) { return !IsHiddenOrSystem(fs::path(file)); }
 
+bool IsNotThere(const AppError& error, const std::string& path) {
+  return error.number() == err::kFileNotFound || error.number() == err::kPathNotFound ||
+         (error.number() == err::kPathFileAccessError && IsDirectory(path));
+}
+
 std::string CfgFileNameIn(const std::string& subFolder) {
   for (const std::string& name : FileNames(subFolder)) {
     if (ToLower(name) == kCfgFileName && IsListedFile(JoinPath(subFolder, name))) return name;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app_error.h"
+
 namespace orvelle {
 
 // The names of folder's sub-folders in the folder list's order (case ignored).
@@ -15,6 +17,10 @@ std::vector<std::string> FileNames(const std::string& folder);
 
 // A file the file list shows: hidden and system files are left out.
 bool IsListedFile(const std::string& file);
+
+// True when reading path failed for want of the file (missing, its folder gone, or a folder of
+// that name), not for an error reading it: the scans then look for another spelling.
+bool IsNotThere(const AppError& error, const std::string& path);
 
 // The name of subFolder's aircraft.cfg as the file list shows it (matched without case),
 // empty when it has none. Raises as SubFolderNames.
