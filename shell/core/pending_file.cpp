@@ -22,6 +22,17 @@ std::string KeptContentPath(const std::string& target) {
   return target + ".orvelle-backup";
 }
 
+// A kept copy already there is what a write in place that never ended left: the target may be
+// cut short, and copying it over the kept copy would lose the last whole content.
+bool KeptCopyLeft(const std::string& target) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(fs::path(KeptContentPath(target)), ec));
+}
+
+[[noreturn]] void RaiseKeptCopyLeft(const std::string& target) {
+  throw AppError(err::kFileAlreadyExists, ErrorDescription(err::kFileAlreadyExists) + ": " + KeptContentPath(target));
+}
+
 }  // namespace
 
 bool IsSymbolicLink(const std::string& path) {
@@ -48,18 +59,32 @@ PendingFile::PendingFile(const std::string& path, AtALink atALink)
   RemoveLeftoverTempFiles(folder);
   for (int tried = 0; tried < kMostNamesTried; ++tried) {
     tempPath_ = TempFileBeside(target_);
-    if (write_calls::CreateTemp(tempPath_, target_, temp_)) return;
+    if (!write_calls::CreateTemp(tempPath_, target_, temp_)) continue;
+    if (WritesInPlace() && KeptCopyLeft(target_)) {
+      Discard();
+      RaiseKeptCopyLeft(target_);
+    }
+    return;
   }
   Raise(err::kPathFileAccessError);
 }
 
 PendingFile::~PendingFile() {
+  Discard();
+}
+
+void PendingFile::Discard() {
   if (temp_.handle < 0 && tempPath_.empty()) return;
   write_calls::Close(temp_.handle);
   if (!tempPath_.empty()) {
     std::error_code ec;
     fs::remove(fs::path(tempPath_), ec);
+    tempPath_.clear();
   }
+}
+
+bool PendingFile::WritesInPlace() const {
+  return !alwaysRename_ && !temp_.renameKeepsTarget && PathExists(target_);
 }
 
 void PendingFile::Write(std::string_view bytes) {
@@ -79,13 +104,14 @@ void PendingFile::Finish() {
 
 void PendingFile::Replace(FolderFlush folderFlush) {
   if (!finished_) Finish();
-  if (alwaysRename_ || temp_.renameKeepsTarget || !PathExists(target_)) {
+  if (!WritesInPlace()) {
     write_calls::RenameOver(temp_, tempPath_, target_, folderFlush == FolderFlush::Now);
     tempPath_.clear();
     return;
   }
   // The old content whole under a name of its own first: a kill while the target is rewritten
   // leaves it there for the user.
+  if (KeptCopyLeft(target_)) RaiseKeptCopyLeft(target_);
   const std::string kept = KeptContentPath(target_);
   {
     PendingFile keeping(kept, AtALink::Replace);

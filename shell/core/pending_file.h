@@ -36,6 +36,11 @@ class PendingFile {
   // The target becomes the new content. Renamed over it, unless a rename would change what others
   // see of the file (a second name, another owner or group): then the old content is first kept
   // whole in target & ".orvelle-backup" and the target written in place, keeping all of that.
+  // While a kept copy of such a write that never ended is still there, neither this nor the
+  // constructor writes anything: 58, naming the kept copy, which the user compares with the file
+  // and removes.
+  // 58, naming the kept copy, while a kept copy of a write that never ended is still there: the
+  // user compares it with the file and removes it.
   // Later: the folder is left for the next replacement in it to flush, so that renames made one
   // after another (backups, then their file) follow each other at once.
   enum class FolderFlush { Now, Later };
@@ -47,6 +52,9 @@ class PendingFile {
   const std::string& target() const { return target_; }
 
  private:
+  void Discard();
+  bool WritesInPlace() const;
+
   std::string target_;
   std::string tempPath_;
   write_calls::TempFile temp_;

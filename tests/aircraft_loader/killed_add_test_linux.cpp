@@ -10,6 +10,8 @@
 
 #include "aircraft_loader/core/add_aircraft.h"
 #include "traffic_files/aircraft_text_file.h"
+#include "shell/core/app_error.h"
+#include "tests/support/error_number.h"
 #include "tests/support/killed_at_random.h"
 #include "tests/support/temp_files_left.h"
 #include "tests/support/temp_folder.h"
@@ -120,6 +122,11 @@ TEST(KilledAddAction, LeavesTheFileAndBothBackupsEachAWholeGeneration) {
         const std::string whole = TempFolder::Read(kept);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
         text = keptGeneration;
+      }
+      // Until the user has compared a kept copy with the file and removed it, no write goes in place.
+      if (secondName && fs::exists(kept)) {
+        ASSERT_EQ(ErrorNumberOf([&] { OneAddAction(path, ticked); }), err::kFileAlreadyExists);
+        fs::remove(kept);
       }
       const int backup1 = generations.Of(b1);
       const int backup2 = generations.Of(b2);

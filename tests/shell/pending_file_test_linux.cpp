@@ -92,6 +92,43 @@ TEST_F(PendingFileTest, TheTemporaryFileHasTheFilesModeFromTheStart) {
   }
 }
 
+// A kept copy left by a write in place that never ended holds the last whole content: the next
+// write in place changes nothing, its backups included, and names the copy until the user removes it.
+// A file that is renamed over is written as ever.
+TEST_F(PendingFileTest, AKeptCopyLeftByAnUnendedWriteStopsTheNextWriteInPlace) {
+  for (const bool secondName : {true, false}) {
+    SCOPED_TRACE(secondName ? "a file with a second name" : "a file with one name");
+    const std::string file = Write("traffic/aircraft.txt", kOneEntry);
+    const std::string other = PathOf("traffic/second name.txt");
+    fs::remove(other);
+    if (secondName) fs::create_hard_link(file, other);
+    const std::string kept = Write("traffic/aircraft.txt.orvelle-backup", "AC#1,250,\"the last whole\"\r\n");
+    bool backedUp = false;
+    const auto append = [&] { ReplaceWithBytes(file, kTwoEntries, [&] { backedUp = true; }); };
+    if (!secondName) {
+      append();
+      EXPECT_EQ(Read(file), kTwoEntries);
+      continue;
+    }
+    try {
+      append();
+      ADD_FAILURE() << "written over a file whose kept copy is still there";
+    } catch (const AppError& error) {
+      EXPECT_EQ(error.number(), err::kFileAlreadyExists);
+      EXPECT_EQ(error.description(), "File already exists: " + kept);
+    }
+    EXPECT_FALSE(backedUp);
+    EXPECT_EQ(Read(file), kOneEntry);
+    EXPECT_EQ(Read(kept), "AC#1,250,\"the last whole\"\r\n");
+    EXPECT_TRUE(testing::TempFilesBeside(file).empty());
+    fs::remove(kept);
+    append();
+    EXPECT_EQ(Read(file), kTwoEntries);
+    EXPECT_EQ(Read(other), kTwoEntries);
+    EXPECT_FALSE(Exists(kept));
+  }
+}
+
 // Links planted at every name the writer uses beside the file: the backups, the kept old content
 // and a temporary file's name. Each is replaced or passed over, and what it points at is untouched.
 TEST_F(PendingFileTest, APlantedLinkIsNeverFollowed) {
