@@ -50,7 +50,7 @@ TEST(CheckReport, TheLeastSeverityAndIgnoredCodesChooseTheFindings) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> whats;
-    for (const Finding& finding : ChosenFindings(kFindings, c.choice)) whats.push_back(finding.what);
+    for (const Finding& finding : ChosenFindings(kFindings, c.choice)) whats.emplace_back(finding.what);
     EXPECT_EQ(whats, c.whats);
   }
 }
