@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/core/program_frame.h"
@@ -142,25 +143,39 @@ int Run(const Options& options) {
       std::fprintf(stderr, "orvelle-check: %s\n", none.c_str());
       return kCannotCheck;
     }
+    // Each finding is printed as the check hands it on; none is kept.
+    const auto print = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
+    const auto printLine = [&](std::string_view line) {
+      print(line);
+      print("\n");
+    };
     bool found = false;
-    std::vector<std::string> json;
-    for (const TrafficSet& set : sets) {
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      const TrafficSet& set = sets[i];
       ProgressBar bar(options.progress && StandardErrorIsTerminal());
       CheckSources sources = options.sources;
       AddOtherSets(sources, everySet, set);
-      const std::vector<Finding> findings =
-          ChosenFindings(CheckTrafficSet(
-                             set, sources, [&](int done, int total) { bar.Show(done, total); }, errMsg),
-                         options.choice);
-      bar.Close();
-      found = found || !findings.empty();
+      const auto check = [&](FindingSink& sink) {
+        CheckTrafficSet(set, sources, [&](int done, int total) { bar.Show(done, total); }, sink, errMsg);
+        bar.Close();
+      };
       if (options.json) {
-        json.push_back(JsonReport(SetName(set), findings));
+        // The sets' list is opened once the first set is checked: an error before prints nothing.
+        std::string opening = (i == 0 ? JsonReportsHead() : "") + std::string(JsonReportsBeforeSet(i));
+        JsonReportWriter writer(SetName(set), options.choice, [&](std::string_view piece) {
+          print(opening);
+          opening.clear();
+          print(piece);
+        });
+        check(writer);
+        found = found || writer.chosen() > 0;
       } else {
-        for (const std::string& line : TextReport(SetName(set), findings)) std::printf("%s\n", line.c_str());
+        TextReportWriter writer(SetName(set), options.choice, printLine);
+        check(writer);
+        found = found || writer.chosen() > 0;
       }
     }
-    if (options.json) std::printf("%s", JsonReports(json).c_str());
+    if (options.json) print(JsonReportsTail());
     return found ? kSomethingFound : kNothingFound;
   } catch (const AppError& error) {
     std::fprintf(stderr, "orvelle-check: %s: %s\n", errMsg.c_str(), ErrorLine(error).c_str());

@@ -18,7 +18,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "traffic_check/core/add_missing_airports.h"
@@ -32,6 +34,7 @@
 #include "traffic_files/master_list.h"
 #include "page_door/page_door.h"
 #include "traffic_check/core/restore_cruise_speeds.h"
+#include "shell/core/pending_file.h"
 #include "shell/core/text_file.h"
 
 namespace orvelle {
@@ -75,7 +78,7 @@ QTableWidgetItem* LineItem(std::size_t line) {
 }  // namespace
 
 TrafficCheckWindow::TrafficCheckWindow(PageDoor& door, QWidget* parent, std::size_t mostShown)
-    : QDialog(parent), door_(door), mostShown_(mostShown) {
+    : QDialog(parent), door_(door), found_(mostShown) {
   setObjectName("frmTrafficCheck");
   setWindowTitle("Check Traffic Set");
   setModal(false);
@@ -249,8 +252,19 @@ void TrafficCheckWindow::ChooseSources() {
       (sources_.masterList.empty() ? "not found, no airport marked addable" : sources_.masterList)));
 }
 
+CheckProgress TrafficCheckWindow::ProgressInBar() {
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  return [this, clock](int done, int total) {
+    prgCheck->setRange(0, total);
+    prgCheck->setValue(done);
+    // The check keeps the window's thread: a long one paints its bar itself.
+    if (clock->elapsed() > kProgressAfterMilliseconds) prgCheck->repaint();
+  };
+}
+
 void TrafficCheckWindow::CheckChosenSet() {
-  findings_.clear();
+  found_.Clear();
   fileLines_.clear();
   const TrafficSet* set = ChosenSet();
   if (set) {
@@ -260,17 +274,7 @@ void TrafficCheckWindow::CheckChosenSet() {
     door_.WriteToLog();
     try {
       AddOtherSets(sources_, sets_, *set);
-      QElapsedTimer clock;
-      clock.start();
-      findings_ = CheckTrafficSet(
-          *set, sources_,
-          [this, &clock](int done, int total) {
-            prgCheck->setRange(0, total);
-            prgCheck->setValue(done);
-            // The check keeps the window's thread: a long one paints its bar itself.
-            if (clock.elapsed() > kProgressAfterMilliseconds) prgCheck->repaint();
-          },
-          state.ErrMsg);
+      CheckTrafficSet(*set, sources_, ProgressInBar(), found_, state.ErrMsg);
     } catch (const AppError& error) {
       door_.ReportError(error, "Check Traffic Set Error");
     }
@@ -280,17 +284,18 @@ void TrafficCheckWindow::CheckChosenSet() {
 
 void TrafficCheckWindow::ShowFindings() {
   tblFindings->setSortingEnabled(false);
-  const std::size_t shown = std::min(findings_.size(), mostShown_);
+  const std::vector<Finding>& held = found_.held();
+  const std::size_t shown = held.size();
   tblFindings->setRowCount(static_cast<int>(shown));
   for (std::size_t i = 0; i < shown; ++i) {
-    const Finding& finding = findings_[i];
+    const Finding& finding = held[i];
     const int row = static_cast<int>(i);
     auto* kind = new QTableWidgetItem(QString::fromUtf8(KindName(finding.kind)));
     kind->setData(Qt::UserRole, static_cast<qulonglong>(i));  // the finding the row shows, in any order
     tblFindings->setItem(row, kKindColumn, kind);
-    tblFindings->setItem(row, kFileColumn, new QTableWidgetItem(PathForDisplay(finding.file)));
+    tblFindings->setItem(row, kFileColumn, new QTableWidgetItem(PathForDisplay(std::string(finding.file))));
     tblFindings->setItem(row, kLineColumn, LineItem(finding.line));
-    tblFindings->setItem(row, kWhatColumn, new QTableWidgetItem(FromAnsi(finding.what)));
+    tblFindings->setItem(row, kWhatColumn, new QTableWidgetItem(FromAnsi(std::string(finding.what))));
     tblFindings->setItem(row, kDetailsColumn, new QTableWidgetItem(FromAnsi(finding.details)));
     tblFindings->setItem(row, kSeverityColumn,
                          new QTableWidgetItem(QString::fromUtf8(SeverityName(SeverityOf(finding)))));
@@ -298,7 +303,7 @@ void TrafficCheckWindow::ShowFindings() {
   }
   tblFindings->setSortingEnabled(true);
   // By file and line at first (the sort is stable); later checks keep the order the user chose.
-  if (!sortedOnce_ && !findings_.empty()) {
+  if (!sortedOnce_ && !held.empty()) {
     tblFindings->sortItems(kLineColumn, Qt::AscendingOrder);
     tblFindings->sortItems(kFileColumn, Qt::AscendingOrder);
     sortedOnce_ = true;
@@ -307,8 +312,8 @@ void TrafficCheckWindow::ShowFindings() {
   tblFindings->resizeRowsToContents();
 
   const bool checked = ChosenSet() != nullptr;
-  const auto counts = CountsPerKind(findings_);
-  const std::vector<std::string> countTexts = CountsPerKindText(findings_);
+  const KindCounts& counts = found_.perKind();
+  const std::vector<std::string> countTexts = CountsPerKindText(counts);
   for (std::size_t kind = 0; kind < cmdKinds.size(); ++kind) {
     cmdKinds[kind]->setText(FromAnsi(countTexts[kind]));
     cmdKinds[kind]->setVisible(counts[kind] > 0);
@@ -316,8 +321,8 @@ void TrafficCheckWindow::ShowFindings() {
   if (checked) {
     std::string text;
     for (const std::string& line : countTexts) text += (text.empty() ? "" : "\n") + line;
-    if (shown < findings_.size()) {
-      text += "\nThe table shows the first " + std::to_string(shown) + " of " + std::to_string(findings_.size()) +
+    if (!found_.HoldsAll()) {
+      text += "\nThe table shows the first " + std::to_string(shown) + " of " + std::to_string(found_.counted()) +
               " findings; \"Save Report\" writes them all.";
     }
     lblCounts->setText(FromAnsi(text));
@@ -325,8 +330,8 @@ void TrafficCheckWindow::ShowFindings() {
   ApplyFilter();
   ShowCurrentLine();
   cmdSaveReport->setEnabled(checked);
-  cmdAddAirports->setEnabled(std::any_of(findings_.begin(), findings_.end(), IsAddableAirport));
-  cmdRestoreSpeeds->setEnabled(CountsPerKind(findings_)[static_cast<std::size_t>(FindingKind::CruiseSpeed)] > 0 &&
+  cmdAddAirports->setEnabled(!found_.addableAirports().empty());
+  cmdRestoreSpeeds->setEnabled(counts[static_cast<std::size_t>(FindingKind::CruiseSpeed)] > 0 &&
                                !sources_.aircraftFolder.empty());
 }
 
@@ -335,7 +340,7 @@ const Finding* TrafficCheckWindow::CurrentFinding() const {
   const QTableWidgetItem* item = row < 0 ? nullptr : tblFindings->item(row, kKindColumn);
   if (!item || tblFindings->isRowHidden(row)) return nullptr;
   const auto index = static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
-  return index < findings_.size() ? &findings_[index] : nullptr;
+  return index < found_.held().size() ? &found_.held()[index] : nullptr;
 }
 
 // A set file's name is in the TTools folder; the master list's is its own; an aircraft.cfg is
@@ -352,9 +357,9 @@ std::string TrafficCheckWindow::PathOf(const Finding& finding) const {
   }
   if (!sources_.masterList.empty() && FileNameOf(sources_.masterList) == finding.file) return sources_.masterList;
   if (!sources_.aircraftFolder.empty() && finding.line == 0 && finding.kind == FindingKind::MalformedLine) {
-    return JoinPath(sources_.aircraftFolder, finding.file);
+    return JoinPath(sources_.aircraftFolder, std::string(finding.file));
   }
-  return JoinPath(door_.state().strTToolsDir.empty() ? "." : door_.state().strTToolsDir, finding.file);
+  return JoinPath(door_.state().strTToolsDir.empty() ? "." : door_.state().strTToolsDir, std::string(finding.file));
 }
 
 void TrafficCheckWindow::ShowCurrentLine() {
@@ -404,7 +409,7 @@ void TrafficCheckWindow::CopySelectedRows() {
   QString text;
   for (const int row : rows) {
     const auto index = static_cast<std::size_t>(tblFindings->item(row, kKindColumn)->data(Qt::UserRole).toULongLong());
-    text += FromAnsi(FindingLine(findings_[index])) + "\n";
+    text += FromAnsi(FindingLine(found_.held()[index])) + "\n";
   }
   if (!text.isEmpty()) QApplication::clipboard()->setText(text);
 }
@@ -418,7 +423,7 @@ void TrafficCheckWindow::ApplyFilter() {
   const Severity least = kLeastShown[std::max(0, cboSeverity->currentIndex())];
   for (int row = 0; row < tblFindings->rowCount(); ++row) {
     const auto index = static_cast<std::size_t>(tblFindings->item(row, kKindColumn)->data(Qt::UserRole).toULongLong());
-    const Finding& finding = findings_[index];
+    const Finding& finding = found_.held()[index];
     const bool shown = SeverityOf(finding) >= least && (!kindShown_ || finding.kind == *kindShown_);
     tblFindings->setRowHidden(row, !shown);
   }
@@ -454,10 +459,29 @@ void TrafficCheckWindow::cmdSaveReportClick() {
   if (!set) return;
   const std::string path = ReportPath(*set);
   RunConfirmed("Save the report of " + SetName(*set) + " as " + path + "?", "Save Report", [&] {
-    const std::vector<std::string> report = TextReport(SetName(*set), findings_);
-    door_.state().ErrMsg = "Writing " + path;
-    ReplaceWithLines(path, report);
-    return path + ": " + LinesText(report.size()) + " written.";
+    std::string& errMsg = door_.state().ErrMsg;
+    errMsg = "Writing " + path;
+    PendingFile report(path);
+    // Written in blocks as the lines come: a report can run to millions of lines.
+    constexpr std::size_t kBlock = 1 << 16;
+    std::string block;
+    TextReportWriter writer(SetName(*set), {}, [&](std::string_view line) {
+      block.append(line).append("\r\n");
+      if (block.size() < kBlock) return;
+      report.Write(block);
+      block.clear();
+    });
+    if (found_.HoldsAll()) {
+      HandOn(found_.held(), writer);
+    } else {
+      // The table holds only the first findings: the set is checked again, its report written as
+      // the findings come. A failed read names its step; a failed write, the report.
+      CheckTrafficSet(*set, sources_, ProgressInBar(), writer, errMsg);
+    }
+    report.Write(block);
+    report.Finish();
+    report.Replace();
+    return path + ": " + LinesText(writer.lines()) + " written.";
   });
 }
 
@@ -465,14 +489,9 @@ void TrafficCheckWindow::cmdAddAirportsClick() {
   const TrafficSet* set = ChosenSet();
   if (!set || sources_.masterList.empty()) return;
   const std::string file = FileNameOf(set->airports);
-  std::size_t count = 0;
   std::string codes;
-  for (const Finding& finding : findings_) {
-    if (!IsAddableAirport(finding)) continue;
-    ++count;
-    codes += (codes.empty() ? "" : ", ") + finding.details.substr(0, finding.details.find(','));
-  }
-  RunConfirmed("Add the " + CountText(count, "airport", "airports") + " " + codes +
+  for (const std::string& code : found_.addableAirports()) codes += (codes.empty() ? "" : ", ") + code;
+  RunConfirmed("Add the " + CountText(found_.addableAirports().size(), "airport", "airports") + " " + codes +
                    " that the flight plans use and the master list holds to " + file + "?",
                "Add Missing Airports", [&] {
                  const std::size_t added = AddMissingAirports(

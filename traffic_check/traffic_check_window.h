@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "traffic_check/core/finding.h"
+#include "traffic_check/core/held_findings.h"
 #include "traffic_check/core/traffic_check.h"
 #include "traffic_files/traffic_sets.h"
 
@@ -27,7 +28,8 @@ namespace orvelle {
 
 class PageDoor;
 
-// The table holds at most this many findings, in report order; the counts and the report take them all.
+// The table holds at most this many findings, in report order; the counts and the report take them
+// all, and the window keeps no more than the table's.
 inline constexpr std::size_t kMostFindingsShown = 100'000;
 
 class TrafficCheckWindow : public QDialog {
@@ -58,7 +60,10 @@ class TrafficCheckWindow : public QDialog {
 
   // What the last check compared with: the install and the master list, when there.
   const CheckSources& sources() const { return sources_; }
-  const std::vector<Finding>& findings() const { return findings_; }
+  // The findings the table holds: the first of the last check's, at most mostShown.
+  const std::vector<Finding>& findings() const { return found_.held(); }
+  // Every finding of the last check, held or not.
+  std::size_t findingsCounted() const { return found_.counted(); }
 
   QLabel* lblSets = nullptr;
   QListWidget* lstSets = nullptr;
@@ -86,6 +91,8 @@ class TrafficCheckWindow : public QDialog {
   void ShowFindings();
   const TrafficSet* ChosenSet() const;
   const Finding* CurrentFinding() const;
+  // Shows a check's progress in the bar.
+  CheckProgress ProgressInBar();
   std::string PathOf(const Finding& finding) const;
   void ShowCurrentLine();
   void ApplyFilter();
@@ -96,10 +103,9 @@ class TrafficCheckWindow : public QDialog {
   PageDoor& door_;
   std::vector<TrafficSet> sets_;
   CheckSources sources_;
-  std::vector<Finding> findings_;
+  HeldFindings found_;
   std::optional<FindingKind> kindShown_;
   bool sortedOnce_ = false;
-  std::size_t mostShown_;
   std::map<std::string, std::vector<std::string>> fileLines_;  // read for the line pane, until the next check
 };
 

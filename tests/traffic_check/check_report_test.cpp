@@ -50,8 +50,28 @@ TEST(CheckReport, TheLeastSeverityAndIgnoredCodesChooseTheFindings) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> whats;
-    for (const Finding& finding : ChosenFindings(kFindings, c.choice)) whats.push_back(finding.what);
+    for (const Finding& finding : ChosenFindings(kFindings, c.choice)) whats.emplace_back(finding.what);
     EXPECT_EQ(whats, c.whats);
+  }
+}
+
+// The command line writes each report as the findings come, with a choice: its title and counts
+// are those of the chosen findings, told before their lines, as a report of them alone gives.
+TEST(CheckReport, ReportsWrittenAsTheFindingsComeShowAndCountOnlyTheChosen) {
+  const FindingChoice choices[] = {{}, {Severity::Warning, {}}, {Severity::Error, {}}, {Severity::Note, {"ac-not-used"}}};
+  for (const FindingChoice& choice : choices) {
+    const std::vector<Finding> chosen = ChosenFindings(kFindings, choice);
+    std::vector<std::string> lines;
+    TextReportWriter text("FlightPlans_X", choice, [&](std::string_view line) { lines.emplace_back(line); });
+    HandOn(kFindings, text);
+    EXPECT_EQ(lines, TextReport("FlightPlans_X", chosen));
+    EXPECT_EQ(text.chosen(), chosen.size());
+    EXPECT_EQ(text.lines(), lines.size());
+    std::string json;
+    JsonReportWriter writer("FlightPlans_X", choice, [&](std::string_view piece) { json += piece; });
+    HandOn(kFindings, writer);
+    EXPECT_EQ(json, JsonReport("FlightPlans_X", chosen));
+    EXPECT_EQ(writer.chosen(), chosen.size());
   }
 }
 

@@ -83,7 +83,7 @@ class ScheduleRule : public ::testing::TestWithParam<RuleCase> {};
 TEST_P(ScheduleRule, IsBrokenOnceByItsFixture) {
   const std::vector<Finding> findings = ScheduleFindings(GetParam().plans);
   std::vector<std::string_view> whats;
-  for (const Finding& finding : findings) whats.push_back(finding.what);
+  for (const Finding& finding : findings) whats.emplace_back(finding.what);
   EXPECT_EQ(whats, GetParam().whats);
   if (!findings.empty()) {
     EXPECT_EQ(findings.back().line, GetParam().line);

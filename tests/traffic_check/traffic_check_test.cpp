@@ -9,6 +9,7 @@
 
 #include "shell/core/app_error.h"
 #include "traffic_check/core/check_report.h"
+#include "traffic_check/core/kept_text.h"
 #include "shell/core/text_file.h"
 #include "tests/traffic_check/traffic_data_copy.h"
 #include "tests/support/unreadable_file.h"
@@ -140,7 +141,7 @@ TEST(TrafficCheck, AnInstallOfManyFoldersGivesTheFindingsOfOneReadInOrder) {
        "\"Shared Livery\" in " + folders},
       {FindingKind::CruiseSpeed, "Aircraft_Faulty.txt", 3, "Cruise speed differs",
        "\"Beta Jet\": 410 here, 400 installed in Beta"},
-      {FindingKind::MalformedLine, JoinPath("Gamma", "aircraft.cfg"), 0, "aircraft.cfg not readable",
+      {FindingKind::MalformedLine, KeptText(JoinPath("Gamma", "aircraft.cfg")), 0, "aircraft.cfg not readable",
        testing::UnreadableFile::ErrorLine()},
   };
   EXPECT_EQ(installed, expected);

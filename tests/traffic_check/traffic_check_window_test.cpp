@@ -366,6 +366,32 @@ class TrafficCheckWindowTest : public QObject {
     QVERIFY(!run.window->lblCounts->text().contains("The table shows"));
   }
 
+  // The window keeps no more findings than its table shows, yet counts them all and still offers
+  // the mends of findings past its table; Save Report writes every one, as a full check gives them.
+  void aCappedWindowHoldsOnlyItsTableAndSavesEveryFinding() {
+    Opened run;
+    const std::vector<Finding> all = run.CheckAgain();
+    TrafficCheckWindow capped(run.door, nullptr, 2);
+    capped.lstSets->setCurrentRow(1);
+    QCOMPARE(capped.findings(), std::vector<Finding>(all.begin(), all.begin() + 2));
+    QCOMPARE(capped.findingsCounted(), all.size());
+    QCOMPARE(capped.cmdKinds[static_cast<std::size_t>(FindingKind::MalformedLine)]->text(), QString("Malformed line: 3"));
+    QVERIFY(capped.cmdAddAirports->isEnabled());
+    QVERIFY(capped.cmdRestoreSpeeds->isEnabled());
+
+    run.fake.dialogs.answers.push_back(Answer::Yes);
+    capped.cmdSaveReport->click();
+    const std::string report = run.SetFile("TrafficCheck_Faulty.txt");
+    std::string expected;
+    for (const std::string& line : TextReport("FlightPlans_Faulty", all)) expected += line + "\r\n";
+    QCOMPARE(TempFolder::Read(report), expected);
+    QCOMPARE(run.fake.dialogs.shown.back().text, report + ": 25 lines written.");
+
+    run.fake.dialogs.answers.push_back(Answer::No);
+    capped.cmdAddAirports->click();
+    QCOMPARE(run.fake.dialogs.shown.back().text, kAddQuestion);
+  }
+
   // The size it was closed at is kept in the program's preferences: the next window and the
   // next run open at it.
   void aWindowOpensAtTheSizeTheLastOneWasClosedAt() {

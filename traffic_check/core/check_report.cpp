@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "shell/core/code_page_1252.h"
 #include "traffic_check/core/traffic_check.h"
@@ -10,7 +11,8 @@ namespace orvelle {
 namespace {
 
 std::string Where(const Finding& finding) {
-  return finding.line == 0 ? finding.file : finding.file + "(" + std::to_string(finding.line) + ")";
+  std::string where(finding.file);
+  return finding.line == 0 ? where : where + "(" + std::to_string(finding.line) + ")";
 }
 
 std::string FindingsCount(std::size_t count) {
@@ -35,35 +37,73 @@ std::string JsonText(std::string_view text) {
   return out + "\"";
 }
 
+std::size_t Total(const KindCounts& counts) {
+  std::size_t total = 0;
+  for (const std::size_t count : counts) total += count;
+  return total;
+}
+
 }  // namespace
+
+bool FindingChoice::Takes(const FindingRule& rule) const {
+  return rule.severity >= least && std::find(ignored.begin(), ignored.end(), rule.code) == ignored.end();
+}
 
 std::vector<Finding> ChosenFindings(const std::vector<Finding>& findings, const FindingChoice& choice) {
   std::vector<Finding> chosen;
   for (const Finding& finding : findings) {
-    const FindingRule& rule = RuleOf(finding);
-    if (rule.severity < choice.least) continue;
-    if (std::find(choice.ignored.begin(), choice.ignored.end(), rule.code) != choice.ignored.end()) continue;
-    chosen.push_back(finding);
+    if (choice.Takes(RuleOf(finding))) chosen.push_back(finding);
   }
   return chosen;
 }
 
+KindCounts ChosenPerKind(std::span<const std::size_t> perRule, const FindingChoice& choice) {
+  KindCounts counts{};
+  const auto rules = FindingRules();
+  for (std::size_t i = 0; i < rules.size() && i < perRule.size(); ++i) {
+    if (choice.Takes(rules[i])) counts[static_cast<std::size_t>(rules[i].kind)] += perRule[i];
+  }
+  return counts;
+}
+
 std::string FindingLine(const Finding& finding) {
   const FindingRule& rule = RuleOf(finding);
-  return Where(finding) + ": " + std::string(KindName(finding.kind)) + ": " + finding.what + ": " + finding.details +
-         " [" + std::string(SeverityName(rule.severity)) + " " + std::string(rule.code) + "]";
+  return Where(finding) + ": " + std::string(KindName(finding.kind)) + ": " + std::string(finding.what) + ": " +
+         finding.details + " [" + std::string(SeverityName(rule.severity)) + " " + std::string(rule.code) + "]";
+}
+
+TextReportWriter::TextReportWriter(std::string setName, FindingChoice choice, ReportOut out)
+    : setName_(std::move(setName)), choice_(std::move(choice)), out_(std::move(out)) {}
+
+void TextReportWriter::Line(std::string_view line) {
+  out_(line);
+  ++lines_;
+}
+
+void TextReportWriter::Begin(std::span<const std::size_t> perRule) {
+  counts_ = ChosenPerKind(perRule, choice_);
+  Line("Traffic set " + setName_ + ": " + FindingsCount(Total(counts_)));
+}
+
+void TextReportWriter::Take(const Finding& finding) {
+  if (!choice_.Takes(RuleOf(finding))) return;
+  ++chosen_;
+  Line(FindingLine(finding));
+}
+
+void TextReportWriter::End() {
+  for (const std::string& count : CountsPerKindText(counts_)) Line(count);
 }
 
 std::vector<std::string> TextReport(const std::string& setName, const std::vector<Finding>& findings) {
-  std::vector<std::string> lines{"Traffic set " + setName + ": " + FindingsCount(findings.size())};
-  for (const Finding& finding : findings) lines.push_back(FindingLine(finding));
-  for (std::string& count : CountsPerKindText(findings)) lines.push_back(std::move(count));
+  std::vector<std::string> lines;
+  TextReportWriter writer(setName, {}, [&](std::string_view line) { lines.emplace_back(line); });
+  HandOn(findings, writer);
   return lines;
 }
 
-std::vector<std::string> CountsPerKindText(const std::vector<Finding>& findings) {
+std::vector<std::string> CountsPerKindText(const KindCounts& counts) {
   std::vector<std::string> lines;
-  const auto counts = CountsPerKind(findings);
   for (std::size_t kind = 0; kind < kFindingKinds; ++kind) {
     lines.push_back(std::string(KindName(static_cast<FindingKind>(kind))) + ": " + std::to_string(counts[kind]));
   }
@@ -79,30 +119,57 @@ std::string ReportPath(const TrafficSet& set) {
   return folder + (set.suffix.empty() ? "TrafficCheck.txt" : "TrafficCheck_" + set.suffix + ".txt");
 }
 
-std::string JsonReport(const std::string& setName, const std::vector<Finding>& findings) {
-  std::string json = "{\n  \"set\": " + JsonText(setName) + ",\n  \"findings\": [";
-  for (std::size_t i = 0; i < findings.size(); ++i) {
-    const Finding& finding = findings[i];
-    const FindingRule& rule = RuleOf(finding);
-    json += std::string(i == 0 ? "\n" : ",\n") + "    {\"code\": " + JsonText(rule.code) +
-            ", \"severity\": " + JsonText(SeverityName(rule.severity)) +
-            ", \"kind\": " + JsonText(KindName(finding.kind)) + ", \"file\": " + JsonText(finding.file) +
-            ", \"line\": " + std::to_string(finding.line) + ", \"column\": " + std::to_string(finding.column) +
-            ", \"what\": " + JsonText(finding.what) + ", \"details\": " + JsonText(finding.details) + "}";
-  }
-  json += findings.empty() ? "],\n  \"counts\": {" : "\n  ],\n  \"counts\": {";
-  const auto counts = CountsPerKind(findings);
+JsonReportWriter::JsonReportWriter(const std::string& setName, FindingChoice choice, ReportOut out)
+    : setName_(setName), choice_(std::move(choice)), out_(std::move(out)) {}
+
+void JsonReportWriter::Begin(std::span<const std::size_t> perRule) {
+  counts_ = ChosenPerKind(perRule, choice_);
+  out_("{\n  \"set\": " + JsonText(setName_) + ",\n  \"findings\": [");
+}
+
+void JsonReportWriter::Take(const Finding& finding) {
+  const FindingRule& rule = RuleOf(finding);
+  if (!choice_.Takes(rule)) return;
+  out_(std::string(chosen_ == 0 ? "\n" : ",\n") + "    {\"code\": " + JsonText(rule.code) +
+       ", \"severity\": " + JsonText(SeverityName(rule.severity)) + ", \"kind\": " + JsonText(KindName(finding.kind)) +
+       ", \"file\": " + JsonText(finding.file) + ", \"line\": " + std::to_string(finding.line) +
+       ", \"column\": " + std::to_string(finding.column) + ", \"what\": " + JsonText(finding.what) +
+       ", \"details\": " + JsonText(finding.details) + "}");
+  ++chosen_;
+}
+
+void JsonReportWriter::End() {
+  std::string json = chosen_ == 0 ? "],\n  \"counts\": {" : "\n  ],\n  \"counts\": {";
   for (std::size_t kind = 0; kind < kFindingKinds; ++kind) {
     json += std::string(kind == 0 ? "" : ", ") + JsonText(KindName(static_cast<FindingKind>(kind))) + ": " +
-            std::to_string(counts[kind]);
+            std::to_string(counts_[kind]);
   }
-  return json + "}\n}";
+  out_(json + "}\n}");
+}
+
+std::string JsonReport(const std::string& setName, const std::vector<Finding>& findings) {
+  std::string json;
+  JsonReportWriter writer(setName, {}, [&](std::string_view piece) { json += piece; });
+  HandOn(findings, writer);
+  return json;
+}
+
+std::string JsonReportsHead() {
+  return "{\"version\": " + std::to_string(kJsonReportVersion) + ", \"sets\": [";
+}
+
+std::string_view JsonReportsBeforeSet(std::size_t index) {
+  return index == 0 ? "\n" : ",\n";
+}
+
+std::string_view JsonReportsTail() {
+  return "\n]}\n";
 }
 
 std::string JsonReports(const std::vector<std::string>& setReports) {
-  std::string json = "{\"version\": " + std::to_string(kJsonReportVersion) + ", \"sets\": [";
-  for (std::size_t i = 0; i < setReports.size(); ++i) json += (i == 0 ? "\n" : ",\n") + setReports[i];
-  return json + "\n]}\n";
+  std::string json = JsonReportsHead();
+  for (std::size_t i = 0; i < setReports.size(); ++i) json.append(JsonReportsBeforeSet(i)).append(setReports[i]);
+  return json.append(JsonReportsTail());
 }
 
 }  // namespace orvelle

@@ -97,8 +97,8 @@ bool SeverityOfName(std::string_view name, Severity& severity) {
 }
 
 std::string FindingText(const Finding& finding) {
-  return finding.file + "(" + std::to_string(finding.line) + "," + std::to_string(finding.column) +
-         "): " + std::string(KindName(finding.kind)) + ": " + finding.what + ": " + finding.details;
+  return std::string(finding.file) + "(" + std::to_string(finding.line) + "," + std::to_string(finding.column) +
+         "): " + std::string(KindName(finding.kind)) + ": " + std::string(finding.what) + ": " + finding.details;
 }
 
 std::span<const FindingRule> FindingRules() {
@@ -106,24 +106,24 @@ std::span<const FindingRule> FindingRules() {
 }
 
 const FindingRule& RuleOf(const Finding& finding) {
-  for (const FindingRule& rule : kRules) {
-    if (rule.kind == finding.kind && (rule.what.empty() || rule.what == finding.what)) return rule;
+  return kRules[RuleIndexOf(finding)];
+}
+
+std::size_t RuleIndexOf(const Finding& finding) {
+  std::size_t catchAll = 0;
+  for (std::size_t i = 0; i < std::size(kRules); ++i) {
+    const FindingRule& rule = kRules[i];
+    if (rule.kind == K::MalformedLine && rule.what.empty()) catchAll = i;
+    if (rule.kind == finding.kind && (rule.what.empty() || rule.what == finding.what)) return i;
   }
   // Every kind but the malformed lines names all its findings; those take the catch-all.
-  static constexpr FindingRule kOther{K::MalformedLine, "", "malformed-line", S::Error};
-  return kOther;
+  return catchAll;
 }
 
 void SortFindings(std::vector<Finding>& findings) {
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
     return std::tie(a.kind, a.file, a.line, a.what, a.details) < std::tie(b.kind, b.file, b.line, b.what, b.details);
   });
-}
-
-std::array<std::size_t, kFindingKinds> CountsPerKind(const std::vector<Finding>& findings) {
-  std::array<std::size_t, kFindingKinds> counts{};
-  for (const Finding& finding : findings) ++counts[static_cast<std::size_t>(finding.kind)];
-  return counts;
 }
 
 }  // namespace orvelle

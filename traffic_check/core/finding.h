@@ -35,11 +35,13 @@ std::string_view SeverityName(Severity severity);  // "note", "warning", "error"
 // false when name is none of the three.
 bool SeverityOfName(std::string_view name, Severity& severity);
 
+// file and what are shared by many findings: views of texts that live as long as the program
+// (literals, or KeptText), so a finding copies cheaply and holds little beyond its details.
 struct Finding {
   FindingKind kind = FindingKind::MalformedLine;
-  std::string file;        // the file's name in the TTools folder (an aircraft.cfg: its path below the aircraft folder)
+  std::string_view file;   // the file's name in the TTools folder (an aircraft.cfg: its path below the aircraft folder)
   std::size_t line = 0;    // from 1; 0 when the fault belongs to no line
-  std::string what;        // the fault in a few words
+  std::string_view what;   // the fault in a few words
   std::string details;     // what it concerns: the title, the code, the other line
   std::size_t column = 0;  // from 1, of the field at fault; 0 for the whole line
   bool operator==(const Finding&) const = default;
@@ -62,6 +64,8 @@ struct FindingRule {
 std::span<const FindingRule> FindingRules();
 
 const FindingRule& RuleOf(const Finding& finding);
+// Where RuleOf(finding) stands in FindingRules().
+std::size_t RuleIndexOf(const Finding& finding);
 inline std::string_view CodeOf(const Finding& finding) {
   return RuleOf(finding).code;
 }
@@ -72,6 +76,7 @@ inline Severity SeverityOf(const Finding& finding) {
 // The findings in report order: kind, file, line, what, details.
 void SortFindings(std::vector<Finding>& findings);
 
-std::array<std::size_t, kFindingKinds> CountsPerKind(const std::vector<Finding>& findings);
+// How many findings of each kind, indexed by the kind.
+using KindCounts = std::array<std::size_t, kFindingKinds>;
 
 }  // namespace orvelle

@@ -29,19 +29,19 @@ std::string Clock(long minutes) {
 
 class PlanChecker {
  public:
-  PlanChecker(const FlightPlan& plan, const std::string& fileName, std::vector<Finding>& findings)
+  PlanChecker(const FlightPlan& plan, std::string_view fileName, std::vector<Finding>& findings)
       : plan_(plan), fileName_(fileName), findings_(findings) {}
 
   // at: the field the finding is about, a view into the plan's text.
   void Add(std::string_view what, std::string details, std::string_view at = {}) {
     const bool inLine = !at.empty() && at.data() >= plan_.text.data();
     const std::size_t column = inLine ? static_cast<std::size_t>(at.data() - plan_.text.data()) + plan_.textColumn : 0;
-    findings_.push_back({FindingKind::Schedule, fileName_, plan_.line, std::string(what), std::move(details), column});
+    findings_.push_back({FindingKind::Schedule, fileName_, plan_.line, what, std::move(details), column});
   }
 
  private:
   const FlightPlan& plan_;
-  const std::string& fileName_;
+  std::string_view fileName_;
   std::vector<Finding>& findings_;
 };
 
@@ -97,7 +97,7 @@ struct RangeFindings {
 
 // The times and distances of one plan: the rules each plan keeps on its own.
 void CheckPlanTimes(const FlightPlan& plan, double speed, const AirportPositions& positions,
-                    const std::string& fileName, std::vector<LegTimes>& times, RangeFindings& out) {
+                    std::string_view fileName, std::vector<LegTimes>& times, RangeFindings& out) {
   PlanChecker add(plan, fileName, out.findings);
   const std::optional<int> periodMinutes = PeriodMinutes(plan.period);
   if (!periodMinutes || plan.legs.empty()) return;
@@ -173,7 +173,7 @@ void CheckPlanTimes(const FlightPlan& plan, double speed, const AirportPositions
 }
 
 // The rules across lines: registrations and flight numbers, with the line-wide counts.
-void CheckLines(const FlightPlans& plans, const std::string& fileName, std::vector<Finding>& findings) {
+void CheckLines(const FlightPlans& plans, std::string_view fileName, std::vector<Finding>& findings) {
   // The first line of each registration, and how many lines have it.
   std::unordered_map<std::string_view, std::pair<const FlightPlan*, std::size_t>> registrations;
   registrations.reserve(plans.plans.size());
@@ -222,7 +222,7 @@ void CheckLines(const FlightPlans& plans, const std::string& fileName, std::vect
 }  // namespace
 
 void CheckSchedules(const FlightPlans& plans, const AircraftEntries& aircraft, const AirportPositions& positions,
-                    const std::string& fileName, std::vector<Finding>& findings) {
+                    std::string_view fileName, std::vector<Finding>& findings) {
   std::unordered_map<int, double> speeds;
   for (const AircraftEntry& entry : aircraft.entries) speeds.emplace(entry.number, DigitsValue(entry.speed));
   // Each plan's times on its own, in ranges side by side: a leg's distance takes its trigonometry.
@@ -256,7 +256,7 @@ void CheckSchedules(const FlightPlans& plans, const AircraftEntries& aircraft, c
   }
 }
 
-void CheckRegistrationsAgainst(const FlightPlans& plans, const std::string& fileName, const FlightPlans& other,
+void CheckRegistrationsAgainst(const FlightPlans& plans, std::string_view fileName, const FlightPlans& other,
                                const std::string& otherName, std::vector<Finding>& findings) {
   std::unordered_map<std::string_view, std::size_t> elsewhere;
   for (const FlightPlan& plan : other.plans) elsewhere.emplace(plan.registration, plan.line);

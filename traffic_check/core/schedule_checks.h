@@ -28,12 +28,12 @@ inline constexpr int kHighestFlightLevel = 600;
 
 using AirportPositions = std::unordered_map<AirportKey, AirportPosition>;
 
-// The schedule findings of one set's flight plans file (fileName), in no order.
+// The schedule findings of one set's flight plans file (fileName, a text that outlives them), in no order.
 void CheckSchedules(const FlightPlans& plans, const AircraftEntries& aircraft, const AirportPositions& positions,
-                    const std::string& fileName, std::vector<Finding>& findings);
+                    std::string_view fileName, std::vector<Finding>& findings);
 
 // A registration on a line of this set's plans that another set's plans file (otherName) flies too.
-void CheckRegistrationsAgainst(const FlightPlans& plans, const std::string& fileName, const FlightPlans& other,
+void CheckRegistrationsAgainst(const FlightPlans& plans, std::string_view fileName, const FlightPlans& other,
                                const std::string& otherName, std::vector<Finding>& findings);
 
 }  // namespace orvelle

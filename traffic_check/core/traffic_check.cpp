@@ -8,8 +8,10 @@
 
 #include "traffic_files/aircraft_entries.h"
 #include "traffic_check/core/airport_use.h"
+#include "traffic_check/core/finding_sink.h"
 #include "traffic_check/core/finding_texts.h"
 #include "traffic_check/core/installed_titles.h"
+#include "traffic_check/core/kept_text.h"
 #include "traffic_files/master_list.h"
 #include "traffic_check/core/schedule_checks.h"
 #include "shell/core/text_file.h"
@@ -32,17 +34,19 @@ std::string Quoted(std::string_view title) {
 class Checker {
  public:
   explicit Checker(const TrafficSet& set)
-      : flightPlansName_(FileNameOf(set.flightPlans)),
-        airportsName_(FileNameOf(set.airports)),
-        aircraftName_(FileNameOf(set.aircraft)) {}
+      : flightPlansName_(KeptText(FileNameOf(set.flightPlans))),
+        airportsName_(KeptText(FileNameOf(set.airports))),
+        aircraftName_(KeptText(FileNameOf(set.aircraft))) {}
 
+  // file and what outlive the check (KeptText, literals): findings hold views of them.
   void Add(FindingKind kind, const std::string& file, std::size_t line, std::string_view what, std::string details) {
-    findings_.push_back({kind, file, line, std::string(what), std::move(details)});
+    findings_.push_back({kind, file, line, what, std::move(details)});
   }
   void AddProblems(const std::string& file, const std::vector<LineProblem>& problems) {
+    std::string_view what;  // most problems of a file share theirs with the one before
     for (const LineProblem& problem : problems) {
-      findings_.push_back(
-          {FindingKind::MalformedLine, file, problem.line, problem.what, problem.details, problem.column});
+      if (what != problem.what) what = KeptText(problem.what);
+      findings_.push_back({FindingKind::MalformedLine, file, problem.line, what, problem.details, problem.column});
     }
   }
   std::vector<Finding>& Out() { return findings_; }
@@ -171,14 +175,16 @@ class Checker {
     other.findings_.clear();
   }
 
-  std::vector<Finding> Findings() {
+  // In report order, then let go.
+  void HandOnFindings(FindingSink& sink) {
     SortFindings(findings_);
-    return std::move(findings_);
+    HandOn(findings_, sink);
+    findings_ = {};
   }
 
-  const std::string flightPlansName_;
-  const std::string airportsName_;
-  const std::string aircraftName_;
+  const std::string& flightPlansName_;
+  const std::string& airportsName_;
+  const std::string& aircraftName_;
 
  private:
   std::vector<Finding> findings_;
@@ -256,6 +262,13 @@ std::string FileNameOf(const std::string& path) {
 
 std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const CheckProgress& progress,
                                      std::string& errMsg) {
+  FindingCollector collected;
+  CheckTrafficSet(set, sources, progress, collected, errMsg);
+  return std::move(collected.findings);
+}
+
+void CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const CheckProgress& progress,
+                     FindingSink& sink, std::string& errMsg) {
   const auto report = [&](int done, int total) {
     if (progress) progress(done, total);
   };
@@ -265,11 +278,12 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
   Checker checker(set);
   if (!set.missing.empty()) {
     for (const std::string& name : set.missing) {
-      checker.Add(FindingKind::MissingSetFile, name, 0, texts::kSetFileMissing,
+      checker.Add(FindingKind::MissingSetFile, KeptText(name), 0, texts::kSetFileMissing,
                   "the set " + SetName(set) + " lacks it");
     }
     report(1, 1);
-    return checker.Findings();
+    checker.HandOnFindings(sink);
+    return;
   }
   MasterListRead master;
   std::future<void> masterReading;
@@ -320,7 +334,7 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
       files.errMsg = master.errMsg;
       throw;
     }
-    const std::string masterName = FileNameOf(sources.masterList);
+    const std::string& masterName = KeptText(FileNameOf(sources.masterList));
     for (const std::size_t line : master.badLines) {
       checker.Add(FindingKind::MalformedLine, masterName, line, texts::kMasterListLine,
                   ShownText(master.lines[line - 1]));
@@ -359,13 +373,13 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
 
   if (!sources.aircraftFolder.empty()) {
     for (const auto& [folder, error] : unreadableCfgs) {
-      checker.Add(FindingKind::MalformedLine, JoinPath(folder, "aircraft.cfg"), 0, texts::kCfgNotReadable,
+      checker.Add(FindingKind::MalformedLine, KeptText(JoinPath(folder, "aircraft.cfg")), 0, texts::kCfgNotReadable,
                   ErrorLine(error));
     }
     checker.Installed(files.aircraft, installed);
   }
   report(1, 1);
-  return checker.Findings();
+  checker.HandOnFindings(sink);
 }
 
 }  // namespace orvelle

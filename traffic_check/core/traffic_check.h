@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "traffic_check/core/finding.h"
+#include "traffic_check/core/finding_sink.h"
 #include "traffic_files/traffic_sets.h"
 
 namespace orvelle {
@@ -23,10 +24,13 @@ void AddOtherSets(CheckSources& sources, const std::vector<TrafficSet>& sets, co
 // Called as the work goes on: done of total steps.
 using CheckProgress = std::function<void(int done, int total)>;
 
-// The findings in report order; a set that lacks a file has only those findings. Raises 53, 75
-// or 76 when a set file, the master list or the aircraft folder cannot be read, and 13 when the
-// master list holds no master list line, errMsg naming the step; an aircraft.cfg that cannot be
-// read is a finding.
+// Hands the findings to sink in report order, once all are found; a set that lacks a file has
+// only those findings. Raises 53, 75 or 76 when a set file, the master list or the aircraft folder
+// cannot be read, and 13 when the master list holds no master list line, errMsg naming the step,
+// and then sink is handed nothing; an aircraft.cfg that cannot be read is a finding.
+void CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const CheckProgress& progress,
+                     FindingSink& sink, std::string& errMsg);
+// The same, every finding kept: for sets known to be small.
 std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const CheckProgress& progress,
                                      std::string& errMsg);
 
