@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -13,9 +13,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPromise>
 #include <QSignalBlocker>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -58,8 +62,12 @@ enum Column {
 const char* const kHeadings[kColumns] = {"Kind", "File", "Line", "What", "Details", "Severity", "Code"};
 // The least severity each entry of the severity box shows.
 const Severity kLeastShown[] = {Severity::Note, Severity::Warning, Severity::Error};
-// A check that lasts longer than this shows its progress as it goes.
-constexpr qint64 kProgressAfterMilliseconds = 200;
+// How often a running check's step is looked at: the bar always shows the latest one.
+constexpr std::chrono::milliseconds kProgressTick{50};
+
+std::uint64_t PackedStep(int done, int total) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(total)) << 32) | static_cast<std::uint32_t>(done);
+}
 
 std::string CountText(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -76,6 +84,14 @@ QTableWidgetItem* LineItem(std::size_t line) {
 }
 
 }  // namespace
+
+// What a check hands back to the window's thread.
+struct TrafficCheckWindow::CheckRun {
+  explicit CheckRun(std::size_t mostHeld) : found(mostHeld) {}
+  HeldFindings found;
+  std::optional<AppError> error;
+  std::string errMsg;  // the step the error came in
+};
 
 TrafficCheckWindow::TrafficCheckWindow(PageDoor& door, QWidget* parent, std::size_t mostShown)
     : QDialog(parent), door_(door), found_(mostShown) {
@@ -116,6 +132,19 @@ TrafficCheckWindow::TrafficCheckWindow(PageDoor& door, QWidget* parent, std::siz
   connect(cmdAddAirports, &QPushButton::clicked, this, [this] { cmdAddAirportsClick(); });
   connect(cmdRestoreSpeeds, &QPushButton::clicked, this, [this] { cmdRestoreSpeedsClick(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  checkRun_ = new QFutureWatcher<CheckRun>(this);
+  connect(checkRun_, &QFutureWatcher<CheckRun>::finished, this, [this] { CheckEnded(); });
+  progressTick_ = new QTimer(this);
+  progressTick_->setInterval(kProgressTick);
+  connect(progressTick_, &QTimer::timeout, this, [this] { ShowProgress(); });
+  // The first check waits for the event loop, the caller having shown the window: what is asked
+  // for meanwhile is that check.
+  MarkChecking();
+  QTimer::singleShot(0, this, [this] {
+    checking_ = false;
+    checkAgain_ = false;
+    CheckChosenSet();
+  });
   ListSets();
 }
 
@@ -163,6 +192,10 @@ void TrafficCheckWindow::BuildControls() {
   cmdRecheck->setToolTip("Check the set again after editing its files (F5)");
   prgCheck = Named<QProgressBar>("prgCheck");
   prgCheck->setAccessibleName("Check progress");
+  QSizePolicy keepsItsPlace = prgCheck->sizePolicy();
+  keepsItsPlace.setRetainSizeWhenHidden(true);  // the table does not jump as the bar comes and goes
+  prgCheck->setSizePolicy(keepsItsPlace);
+  prgCheck->hide();
   cmdSaveReport = Named<QPushButton>("cmdSaveReport", "Save Report");
   cmdAddAirports = Named<QPushButton>("cmdAddAirports", "Add Missing Airports");
   cmdRestoreSpeeds = Named<QPushButton>("cmdRestoreSpeeds", "Restore Cruise Speeds");
@@ -255,30 +288,96 @@ void TrafficCheckWindow::ChooseSources() {
 CheckProgress TrafficCheckWindow::ProgressInBar() {
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
+  // Save Report's second check keeps the window's thread: a long one paints its bar itself.
   return [this, clock](int done, int total) {
+    if (clock->elapsed() < progressAfter_.count()) return;
     prgCheck->setRange(0, total);
     prgCheck->setValue(done);
-    // The check keeps the window's thread: a long one paints its bar itself.
-    if (clock->elapsed() > kProgressAfterMilliseconds) prgCheck->repaint();
+    prgCheck->show();
+    prgCheck->repaint();
   };
 }
 
 void TrafficCheckWindow::CheckChosenSet() {
-  found_.Clear();
-  fileLines_.clear();
-  const TrafficSet* set = ChosenSet();
-  if (set) {
-    WindowState& state = door_.state();
-    ChooseSources();
-    state.TraceMsg = "Checking " + SetName(*set);
-    door_.WriteToLog();
-    try {
-      AddOtherSets(sources_, sets_, *set);
-      CheckTrafficSet(*set, sources_, ProgressInBar(), found_, state.ErrMsg);
-    } catch (const AppError& error) {
-      door_.ReportError(error, "Check Traffic Set Error");
-    }
+  if (checking_) {
+    checkAgain_ = true;
+    return;
   }
+  const TrafficSet* set = ChosenSet();
+  if (!set) {
+    found_.Clear();
+    fileLines_.clear();
+    ShowFindings();
+    return;
+  }
+  StartCheck(*set);
+}
+
+// Each action acts on the findings of a check that has ended.
+void TrafficCheckWindow::MarkChecking() {
+  checking_ = true;
+  for (QPushButton* action : {cmdSaveReport, cmdAddAirports, cmdRestoreSpeeds}) action->setEnabled(false);
+}
+
+// The check gets copies of what it reads, so the window may close while it runs; its findings
+// then go nowhere.
+void TrafficCheckWindow::StartCheck(const TrafficSet& set) {
+  WindowState& state = door_.state();
+  ChooseSources();
+  AddOtherSets(sources_, sets_, set);
+  state.TraceMsg = "Checking " + SetName(set);
+  door_.WriteToLog();
+  MarkChecking();
+  checkStep_ = std::make_shared<std::atomic<std::uint64_t>>(PackedStep(0, 0));
+  checkClock_.start();
+  progressTick_->start();
+  auto promise = std::make_shared<QPromise<CheckRun>>();
+  checkRun_->setFuture(promise->future());
+  promise->start();
+  QThreadPool::globalInstance()->start([promise, step = checkStep_, set, sources = sources_, watch = watchSteps_,
+                                        mostHeld = found_.most()] {
+    CheckRun run(mostHeld);
+    try {
+      CheckTrafficSet(
+          set, sources,
+          [&](int done, int total) {
+            step->store(PackedStep(done, total));
+            if (watch) watch(done, total);
+          },
+          run.found, run.errMsg);
+    } catch (const AppError& error) {
+      run.error = error;
+    }
+    promise->addResult(std::move(run));
+    promise->finish();
+  });
+}
+
+// Once the check has lasted, the bar shows its latest step (busy until the first is told).
+void TrafficCheckWindow::ShowProgress() {
+  if (checkClock_.elapsed() < progressAfter_.count()) return;
+  const std::uint64_t step = checkStep_->load();
+  prgCheck->setRange(0, static_cast<int>(step >> 32));
+  prgCheck->setValue(static_cast<int>(step & 0xffff'ffffU));
+  prgCheck->show();
+}
+
+void TrafficCheckWindow::CheckEnded() {
+  CheckRun run = checkRun_->future().takeResult();
+  checking_ = false;
+  progressTick_->stop();
+  prgCheck->hide();
+  if (checkAgain_) {
+    checkAgain_ = false;
+    CheckChosenSet();
+    return;
+  }
+  if (run.error) {
+    door_.state().ErrMsg = run.errMsg;
+    door_.ReportError(*run.error, "Check Traffic Set Error");
+  }
+  found_ = std::move(run.found);
+  fileLines_.clear();
   ShowFindings();
 }
 
@@ -476,6 +575,7 @@ void TrafficCheckWindow::cmdSaveReportClick() {
     } else {
       // The table holds only the first findings: the set is checked again, its report written as
       // the findings come. A failed read names its step; a failed write, the report.
+      const auto hideBar = qScopeGuard([this] { prgCheck->hide(); });
       CheckTrafficSet(*set, sources_, ProgressInBar(), writer, errMsg);
     }
     report.Write(block);

@@ -2,13 +2,20 @@
 // "Check Traffic Set": the sets of the TTools folder, the findings of the chosen one as a
 // sortable table with a count per kind, and the report and the two mends, each asked first.
 // Not modal: the user edits a file, then presses Recheck (F5). It reaches the state and the
-// services through the pages' door, as a page does.
+// services through the pages' door, as a page does. A check runs on a thread of its own, so the
+// window keeps answering and paints its progress while a large set is read from a cold disk.
 #include <QDialog>
+#include <QElapsedTimer>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "traffic_check/core/finding.h"
@@ -23,6 +30,9 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QTimer;
+template <typename T>
+class QFutureWatcher;
 
 namespace orvelle {
 
@@ -36,12 +46,19 @@ class TrafficCheckWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // Lists the sets of the TTools folder (strTToolsDir) and checks the first of them; the table
-  // shows at most mostShown findings.
+  // Lists the sets of the TTools folder (strTToolsDir) and checks the first of them once the
+  // event loop runs (the caller shows the window first); the table shows at most mostShown findings.
   TrafficCheckWindow(PageDoor& door, QWidget* parent, std::size_t mostShown = kMostFindingsShown);
 
-  // Checks the chosen set again and shows what it finds.
+  // Checks the chosen set again and shows what it finds when the check ends. Asked while a check
+  // runs, it checks again once that one has ended (whose findings are then dropped).
   void CheckChosenSet();
+  bool IsChecking() const { return checking_; }
+  // A check that lasts longer than delay shows its progress bar (200 ms unless told).
+  void ShowProgressAfter(std::chrono::milliseconds delay) { progressAfter_ = delay; }
+  // Told each step of every later check on the check's thread, once the bar can show it: a test
+  // holds the check there.
+  void WatchCheckSteps(CheckProgress watch) { watchSteps_ = std::move(watch); }
   // "Recheck" (F5): finds the folder's sets again (a file may have come or gone), keeps the
   // chosen set when it is still there, and checks it.
   void Recheck();
@@ -84,8 +101,14 @@ class TrafficCheckWindow : public QDialog {
   QPushButton* cmdClose = nullptr;
 
  private:
+  struct CheckRun;
+
   void BuildControls();
   void BuildLayout();
+  void MarkChecking();
+  void StartCheck(const TrafficSet& set);
+  void ShowProgress();
+  void CheckEnded();
   void ListSets();
   void ChooseSources();
   void ShowFindings();
@@ -107,6 +130,15 @@ class TrafficCheckWindow : public QDialog {
   std::optional<FindingKind> kindShown_;
   bool sortedOnce_ = false;
   std::map<std::string, std::vector<std::string>> fileLines_;  // read for the line pane, until the next check
+  QFutureWatcher<CheckRun>* checkRun_ = nullptr;
+  // The step the running check is at, done and total packed so the two are read together.
+  std::shared_ptr<std::atomic<std::uint64_t>> checkStep_;
+  QElapsedTimer checkClock_;
+  QTimer* progressTick_ = nullptr;
+  std::chrono::milliseconds progressAfter_{200};
+  CheckProgress watchSteps_;
+  bool checking_ = false;
+  bool checkAgain_ = false;  // asked for while a check ran
 };
 
 }  // namespace orvelle

@@ -15,7 +15,20 @@ std::size_t FieldCount(std::string_view text) {
   return commas + 1;
 }
 
+std::string_view CodeField(std::string_view line) {
+  const std::string_view fields = line.substr(0, line.find("//"));
+  return Trimmed(fields.substr(0, fields.find(',')));
+}
+
 }  // namespace
+
+std::string_view AirportNamedBy(std::string_view line) {
+  constexpr std::size_t kLoaderCodeLength = 4;
+  const std::string_view code = CodeField(line);
+  if (IsAirportCode(code)) return code;
+  const std::string_view firstFour = line.substr(0, kLoaderCodeLength);
+  return IsAirportCode(firstFour) && firstFour.size() == kLoaderCodeLength ? firstFour : std::string_view();
+}
 
 AirportEntries ReadAirportEntries(std::string_view bytes) {
   AirportEntries read;
@@ -24,7 +37,7 @@ AirportEntries ReadAirportEntries(std::string_view bytes) {
     if (text.empty() || text.starts_with("//")) return;
     const std::string_view fields = text.substr(0, text.find("//"));
     const std::size_t comma = fields.find(',');
-    const std::string_view code = Trimmed(fields.substr(0, comma));
+    const std::string_view code = CodeField(text);
     AirportPosition position;
     const char* what = nullptr;
     std::string_view field;
@@ -37,7 +50,10 @@ AirportEntries ReadAirportEntries(std::string_view bytes) {
       read.problems.push_back({line, what, ShownText(Trimmed(field)), column});
     } else {
       read.entries.push_back({line, code, position});
+      return;
     }
+    const std::string_view named = AirportNamedBy(text);
+    if (!named.empty()) read.malformedCodes.push_back(named);
   });
   return read;
 }

@@ -20,8 +20,16 @@ struct AirportEntry {
 struct AirportEntries {
   std::vector<AirportEntry> entries;
   std::vector<LineProblem> problems;
+  // The airport each malformed line still names (AirportNamedBy), in file order: it is in the
+  // file, to be mended there rather than added a second time.
+  std::vector<std::string_view> malformedCodes;
 };
 
 AirportEntries ReadAirportEntries(std::string_view bytes);
+
+// The airport an entry line (trimmed, not a comment) names: its code field when that is an
+// airport code, else its first four characters when they are one, as the airport loader takes an
+// entry's code; empty when neither is.
+std::string_view AirportNamedBy(std::string_view line);
 
 }  // namespace orvelle

@@ -98,20 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(Without(second, IsTimedBySpeed) == Without(first, IsTimedBySpeed), __LINE__);
     Require(std::none_of(second.begin(), second.end(), IsSpeedFinding), __LINE__);
 
-    // Add Missing Airports: the airport file only grows, by lines for the airports reported addable.
-    // Not yet where the airport file has a malformed line: the check counts its airport missing, the
-    // loader's "Already in the File" counts it there, so the mend adds nothing or its header alone.
-    if (std::any_of(second.begin(), second.end(), [&](const Finding& finding) {
-          return finding.kind == FindingKind::MalformedLine && finding.file == "Airports_F.txt";
-        })) {
-      return 0;
-    }
+    // Add Missing Airports: the airport file only grows, by lines for the airports reported addable,
+    // malformed airport lines or not.
     const std::string airportsBefore = Read(set.airports);
     const std::size_t added =
         orvelle::AddMissingAirports(set, sources.masterList, {"Monday", "June", 5, 2026, 7, 0, 9}, errMsg);
     const std::string airportsAfter = Read(set.airports);
-    const bool addable = std::any_of(second.begin(), second.end(), orvelle::IsAddableAirport);
-    Require((added > 0) == addable, __LINE__);
+    const auto addable =
+        static_cast<std::size_t>(std::count_if(second.begin(), second.end(), orvelle::IsAddableAirport));
+    Require(added == addable, __LINE__);
     Require(airportsAfter.compare(0, airportsBefore.size(), airportsBefore) == 0, __LINE__);
     if (added == 0) Require(airportsAfter == airportsBefore, __LINE__);
     const std::vector<Finding> third = orvelle::CheckTrafficSet(set, sources, {}, errMsg);

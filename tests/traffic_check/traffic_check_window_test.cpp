@@ -7,12 +7,18 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTableWidget>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <memory>
 
 #include "traffic_check/core/check_report.h"
 #include "tests/support/fake_page_door.h"
@@ -35,6 +41,11 @@ using orvelle::testing::TrafficDataCopy;
 
 namespace {
 
+// Waits for the window's check to end and show its findings; a check runs on a thread of its own.
+void CheckEnds(const TrafficCheckWindow& window) {
+  QVERIFY(QTest::qWaitFor([&] { return !window.IsChecking(); }, 30'000));
+}
+
 // The crafted data in a folder of its own, the door pointing at its TTools folder, install and
 // master list, and the window opened on the faulty set.
 struct Opened {
@@ -49,6 +60,7 @@ struct Opened {
     fake.system.systemDirectory = data.dir.path();
     window = std::make_unique<TrafficCheckWindow>(door, nullptr);
     window->lstSets->setCurrentRow(1);
+    CheckEnds(*window);
   }
   std::string SetFile(const std::string& name) const { return data.Path("TTools/" + name); }
   // Shown and active, so its keys reach it.
@@ -57,10 +69,11 @@ struct Opened {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
-  // Clicks an action's button and answers its question.
+  // Clicks an action's button, answers its question and waits for the check that follows a mend.
   void Answered(QPushButton* button, Answer answer) {
     fake.dialogs.answers.push_back(answer);
     button->click();
+    CheckEnds(*window);
   }
 
   // Every file of the TTools folder with its bytes.
@@ -121,6 +134,50 @@ void CompareAskedThenTold(const std::vector<MessageBoxSpec>& shown, const std::s
   CompareMessage(shown[1], told, title, MessageButtons::Ok);
 }
 
+// Holds a check at one step on its own thread until the test lets it go.
+struct CheckHold {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> reached = false;
+  bool let = false;
+
+  void Let() {
+    if (!let) release.set_value();
+    let = true;
+  }
+  // The check's last step but one: the install scanned, the findings not yet made.
+  static CheckProgress At(const std::shared_ptr<CheckHold>& hold) {
+    return [hold](int done, int total) {
+      if (done != total - 1) return;
+      hold->reached = true;
+      hold->released.wait();
+    };
+  }
+};
+
+// Shows of a widget, as the user would see it appear.
+struct ShowCount : QObject {
+  int shows = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shows;
+    return false;
+  }
+};
+
+// Pixels of the image within rect of about the colour given, give or take a style's shading.
+int PixelsOfColour(const QImage& image, const QRect& rect, const QColor& colour) {
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      const int apart = std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                        std::abs(pixel.blue() - colour.blue());
+      count += apart < 48 ? 1 : 0;
+    }
+  }
+  return count;
+}
+
 const std::string kAddQuestion =
     "Add the 1 airport KCCC that the flight plans use and the master list holds to Airports_Faulty.txt?";
 const std::string kRestoreQuestion =
@@ -155,6 +212,7 @@ class TrafficCheckWindowTest : public QObject {
     QVERIFY(run.window->cmdRestoreSpeeds->isEnabled());
 
     run.window->lstSets->setCurrentRow(0);
+    CheckEnds(*run.window);
     QCOMPARE(run.window->tblFindings->rowCount(), 0);
     QVERIFY(!run.window->cmdAddAirports->isEnabled());
     QVERIFY(!run.window->cmdRestoreSpeeds->isEnabled());
@@ -168,6 +226,7 @@ class TrafficCheckWindowTest : public QObject {
                                                             std::string(4, '\n') +
                                                             "AC#1,N11X,100%,WEEK,IFR,0/06:00,0/07:00,250,F,101,K\r\n");
     run.window->CheckChosenSet();
+    CheckEnds(*run.window);
     run.window->tblFindings->sortItems(2, Qt::AscendingOrder);
     const QStringList lines = run.Column(2);
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"7", "11"}));
@@ -255,6 +314,7 @@ class TrafficCheckWindowTest : public QObject {
     run.door.state().AirCraftDir.clear();
     run.fake.system.systemDirectory = run.data.Path("NoSystemFolder");
     run.window->CheckChosenSet();
+    CheckEnds(*run.window);
     QCOMPARE(run.window->lblSources->text(), QString("Installed aircraft: not compared, no aircraft folder chosen\n"
                                                      "Master airport list: not found, no airport marked addable"));
     QVERIFY(!run.window->cmdAddAirports->isEnabled());
@@ -288,6 +348,7 @@ class TrafficCheckWindowTest : public QObject {
     QCOMPARE(run.window->cmdRecheck->text(), QString("&Recheck"));
     run.window->tblFindings->setFocus();
     QTest::keyClick(run.window->tblFindings, Qt::Key_F5);
+    CheckEnds(*run.window);
     QCOMPARE(run.window->tblFindings->rowCount(), 16);
     QVERIFY(run.Column(3).contains("Plan at 0%"));
     QCOMPARE(run.window->findings(), run.CheckAgain());
@@ -299,12 +360,15 @@ class TrafficCheckWindowTest : public QObject {
     const std::string kept = TempFolder::Read(aircraft);
     std::filesystem::remove(aircraft);
     run.window->cmdRecheck->click();
+    CheckEnds(*run.window);
     QCOMPARE(run.window->lstSets->currentItem()->text(), QString("FlightPlans_Faulty"));
     run.window->lstSets->setCurrentRow(0);  // the clean set, its aircraft file gone
+    CheckEnds(*run.window);
     QCOMPARE(run.Column(3), QStringList{"File not found"});
     QCOMPARE(run.Column(1), QStringList{"Aircraft_Clean.txt"});
     run.data.dir.Write("TTools/Aircraft_Clean.txt", kept);
     run.window->cmdRecheck->click();
+    CheckEnds(*run.window);
     QCOMPARE(run.window->lstSets->currentItem()->text(), QString("FlightPlans_Clean"));
     QCOMPARE(run.window->tblFindings->rowCount(), 0);
     QCOMPARE(run.window->lstSets->count(), 2);
@@ -358,6 +422,7 @@ class TrafficCheckWindowTest : public QObject {
     QVERIFY(all > 3);
     TrafficCheckWindow capped(run.door, nullptr, 3);
     capped.lstSets->setCurrentRow(1);
+    CheckEnds(capped);
     QCOMPARE(capped.tblFindings->rowCount(), 3);
     QVERIFY2(capped.lblCounts->text().endsWith(QString("\nThe table shows the first 3 of %1 findings; \"Save Report\" "
                                                        "writes them all.")
@@ -373,6 +438,7 @@ class TrafficCheckWindowTest : public QObject {
     const std::vector<Finding> all = run.CheckAgain();
     TrafficCheckWindow capped(run.door, nullptr, 2);
     capped.lstSets->setCurrentRow(1);
+    CheckEnds(capped);
     QCOMPARE(capped.findings(), std::vector<Finding>(all.begin(), all.begin() + 2));
     QCOMPARE(capped.findingsCounted(), all.size());
     QCOMPARE(capped.cmdKinds[static_cast<std::size_t>(FindingKind::MalformedLine)]->text(), QString("Malformed line: 3"));
@@ -387,6 +453,7 @@ class TrafficCheckWindowTest : public QObject {
     QCOMPARE(TempFolder::Read(report), expected);
     QCOMPARE(run.fake.dialogs.shown.back().text, report + ": 25 lines written.");
 
+    CheckEnds(capped);  // the check that follows an action
     run.fake.dialogs.answers.push_back(Answer::No);
     capped.cmdAddAirports->click();
     QCOMPARE(run.fake.dialogs.shown.back().text, kAddQuestion);
@@ -455,6 +522,57 @@ class TrafficCheckWindowTest : public QObject {
     QCOMPARE(run.fake.processes.started.size(), std::size_t{1});
     QCOMPARE(run.fake.processes.started[0].programAndArguments,
              (std::vector<std::string>{"gedit", "+3", run.SetFile("Aircraft_Faulty.txt")}));
+  }
+
+  // A check that lasts shows its bar, painted, while the window goes on taking the user's keys; a
+  // quick one never shows it. When the check ends the bar goes and its findings come.
+  void aLastingCheckShowsItsProgressWhileTheWindowAnswers() {
+    Opened run;
+    ShowCount quick;
+    run.window->prgCheck->installEventFilter(&quick);
+    run.window->ShowProgressAfter(std::chrono::hours(1));
+    run.window->cmdRecheck->click();
+    QVERIFY(run.window->IsChecking());
+    CheckEnds(*run.window);
+    QCOMPARE(quick.shows, 0);
+    QVERIFY(!run.window->prgCheck->isVisible());
+
+    // The first check of a new window, held on its thread once it has scanned the install.
+    auto hold = std::make_shared<CheckHold>();
+    const auto letGo = qScopeGuard([&] { hold->Let(); });
+    TrafficCheckWindow window(run.door, nullptr);
+    window.WatchCheckSteps(CheckHold::At(hold));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(hold->reached, 30'000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.prgCheck->isVisible(), 30'000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.prgCheck->value(), 3, 30'000);  // of the three folders and the findings
+    QCOMPARE(window.prgCheck->maximum(), 4);
+    QVERIFY(window.IsChecking());
+    QVERIFY(!window.cmdSaveReport->isEnabled());
+    // Painted in the window's picture: the colour of the bar's first fifth, whatever the style's,
+    // fills much of it and none of its last tenth.
+    const QImage shot = window.grab().toImage();
+    const QRect bar = window.prgCheck->geometry();
+    const QColor fill = shot.pixelColor(bar.left() + bar.width() / 5, bar.center().y());
+    const int filled = PixelsOfColour(shot, bar, fill);
+    QVERIFY2(filled > bar.width() * bar.height() / 4, qPrintable(QString::number(filled)));
+    QVERIFY2(PixelsOfColour(shot, bar.adjusted(bar.width() * 9 / 10, 0, 0, 0), fill) == 0,
+             "the last tenth is not yet filled");
+
+    // The user moves to the other set meanwhile: the key is taken, and that set is checked next.
+    window.lstSets->setFocus();
+    QTest::keyClick(window.lstSets, Qt::Key_Down);
+    QCOMPARE(window.lstSets->currentRow(), 1);
+    QVERIFY(window.IsChecking());
+
+    hold->Let();
+    CheckEnds(window);
+    QVERIFY(!window.prgCheck->isVisible());
+    QCOMPARE(window.findings(), run.CheckAgain());
+    QCOMPARE(window.tblFindings->rowCount(), 15);
+    QVERIFY(window.cmdSaveReport->isEnabled());
+    QVERIFY(run.fake.dialogs.shown.empty());
   }
 
   void aMissingTToolsFolderIsReported() {

@@ -9,6 +9,7 @@ std::vector<MissingAirport> MissingAirports(const FlightPlans& plans, const Airp
   // Listed or reported already.
   AirportCodeSet known;
   for (const AirportEntry& entry : airports.entries) known.Insert(entry.code);
+  for (const std::string_view code : airports.malformedCodes) known.Insert(code);
   std::vector<MissingAirport> missing;
   for (const FlightPlan& plan : plans.plans) {
     for (const FlightPlanLeg& leg : plan.legs) {

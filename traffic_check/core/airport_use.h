@@ -20,7 +20,9 @@ struct MissingAirport {
   std::size_t line = 0;   // of the first flight plan using it
 };
 
-// In order of first use.
+// The airports the plans use that no line of the airport file names, in order of first use: the
+// one rule of what is missing, for the check and "Add Missing Airports" alike. A malformed line
+// that still names its airport (AirportNamedBy) lists it: it is mended in place, not added twice.
 std::vector<MissingAirport> MissingAirports(const FlightPlans& plans, const AirportEntries& airports);
 
 // The master list's line of each airport code (the first line when there are several).

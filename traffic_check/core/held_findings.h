@@ -20,6 +20,8 @@ class HeldFindings : public FindingSink {
   // Holds nothing, as before a check.
   void Clear();
 
+  // How many findings it holds at most.
+  std::size_t most() const { return most_; }
   // The first findings in report order, at most the number given.
   const std::vector<Finding>& held() const { return held_; }
   // Every finding handed on, held or not.
