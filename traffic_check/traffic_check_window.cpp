@@ -334,23 +334,23 @@ void TrafficCheckWindow::StartCheck(const TrafficSet& set) {
   auto promise = std::make_shared<QPromise<CheckRun>>();
   checkRun_->setFuture(promise->future());
   promise->start();
-  QThreadPool::globalInstance()->start([promise, step = checkStep_, set, sources = sources_, watch = watchSteps_,
-                                        mostHeld = found_.most()] {
-    CheckRun run(mostHeld);
-    try {
-      CheckTrafficSet(
-          set, sources,
-          [&](int done, int total) {
-            step->store(PackedStep(done, total));
-            if (watch) watch(done, total);
-          },
-          run.found, run.errMsg);
-    } catch (const AppError& error) {
-      run.error = error;
-    }
-    promise->addResult(std::move(run));
-    promise->finish();
-  });
+  QThreadPool::globalInstance()->start(
+      [promise, step = checkStep_, set, sources = sources_, watch = watchSteps_, mostHeld = found_.most()] {
+        CheckRun run(mostHeld);
+        try {
+          CheckTrafficSet(
+              set, sources,
+              [&](int done, int total) {
+                step->store(PackedStep(done, total));
+                if (watch) watch(done, total);
+              },
+              run.found, run.errMsg);
+        } catch (const AppError& error) {
+          run.error = error;
+        }
+        promise->addResult(std::move(run));
+        promise->finish();
+      });
 }
 
 // Once the check has lasted, the bar shows its latest step (busy until the first is told).
