@@ -32,8 +32,8 @@ constexpr long long kDefaultMegabytes = 100;
 void Generate(const fs::path& folder, const std::string& suffix, long long megabytes, bool faulty) {
   fs::create_directories(folder);
   std::string aircraft = "//AI aircraft\r\n";
-  for (int n = 1; n <= kAircraftEntries; ++n) aircraft += "AC#" + std::to_string(n) + ",330,\"Maker K-" +
-                                                          std::to_string(n) + " Livery\"\r\n";
+  for (int n = 1; n <= kAircraftEntries; ++n)
+    aircraft += "AC#" + std::to_string(n) + ",330,\"Maker K-" + std::to_string(n) + " Livery\"\r\n";
   std::string airports;
   for (int a = 0; a < kAirports; ++a) {
     airports += bench::AirportCode(a) + ",N" + std::to_string(a / 100) + "* " +
@@ -71,8 +71,8 @@ void Measure(const char* what, const fs::path& plans, Work work) {
   const long long before = bench::ResidentBytes();
   const std::size_t findings = work();
   const double peak = static_cast<double>(bench::PeakResidentBytes() - before) / (1 << 20);
-  std::printf("%-34s %8.1f MB file %9zu findings  peak %8.1f MB  %5.2f MB per MB\n", what, MegabytesOf(plans),
-              findings, peak, peak / MegabytesOf(plans));
+  std::printf("%-34s %8.1f MB file %9zu findings  peak %8.1f MB  %5.2f MB per MB\n", what, MegabytesOf(plans), findings,
+              peak, peak / MegabytesOf(plans));
   std::fflush(stdout);
 }
 

@@ -156,7 +156,8 @@ int Run(const Options& options) {
       CheckSources sources = options.sources;
       AddOtherSets(sources, everySet, set);
       const auto check = [&](FindingSink& sink) {
-        CheckTrafficSet(set, sources, [&](int done, int total) { bar.Show(done, total); }, sink, errMsg);
+        CheckTrafficSet(
+            set, sources, [&](int done, int total) { bar.Show(done, total); }, sink, errMsg);
         bar.Close();
       };
       if (options.json) {

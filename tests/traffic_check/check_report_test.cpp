@@ -58,7 +58,8 @@ TEST(CheckReport, TheLeastSeverityAndIgnoredCodesChooseTheFindings) {
 // The command line writes each report as the findings come, with a choice: its title and counts
 // are those of the chosen findings, told before their lines, as a report of them alone gives.
 TEST(CheckReport, ReportsWrittenAsTheFindingsComeShowAndCountOnlyTheChosen) {
-  const FindingChoice choices[] = {{}, {Severity::Warning, {}}, {Severity::Error, {}}, {Severity::Note, {"ac-not-used"}}};
+  const FindingChoice choices[] = {
+      {}, {Severity::Warning, {}}, {Severity::Error, {}}, {Severity::Note, {"ac-not-used"}}};
   for (const FindingChoice& choice : choices) {
     const std::vector<Finding> chosen = ChosenFindings(kFindings, choice);
     std::vector<std::string> lines;

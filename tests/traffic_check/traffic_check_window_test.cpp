@@ -441,7 +441,8 @@ class TrafficCheckWindowTest : public QObject {
     CheckEnds(capped);
     QCOMPARE(capped.findings(), std::vector<Finding>(all.begin(), all.begin() + 2));
     QCOMPARE(capped.findingsCounted(), all.size());
-    QCOMPARE(capped.cmdKinds[static_cast<std::size_t>(FindingKind::MalformedLine)]->text(), QString("Malformed line: 3"));
+    QCOMPARE(capped.cmdKinds[static_cast<std::size_t>(FindingKind::MalformedLine)]->text(),
+             QString("Malformed line: 3"));
     QVERIFY(capped.cmdAddAirports->isEnabled());
     QVERIFY(capped.cmdRestoreSpeeds->isEnabled());
 

@@ -96,8 +96,8 @@ struct RangeFindings {
 };
 
 // The times and distances of one plan: the rules each plan keeps on its own.
-void CheckPlanTimes(const FlightPlan& plan, double speed, const AirportPositions& positions,
-                    std::string_view fileName, std::vector<LegTimes>& times, RangeFindings& out) {
+void CheckPlanTimes(const FlightPlan& plan, double speed, const AirportPositions& positions, std::string_view fileName,
+                    std::vector<LegTimes>& times, RangeFindings& out) {
   PlanChecker add(plan, fileName, out.findings);
   const std::optional<int> periodMinutes = PeriodMinutes(plan.period);
   if (!periodMinutes || plan.legs.empty()) return;
