@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "shell/core/app_error.h"
+#include "shell/core/own_temp_files.h"
+#include "shell/core/path_mutex_win32.h"
 #include "shell/core/write_calls.h"
 
 namespace orvelle::write_calls {
@@ -39,6 +41,15 @@ DWORD LinksOf(const std::string& path) {
   const DWORD links = GetFileInformationByHandle(file, &information) ? information.nNumberOfLinks : 1;
   CloseHandle(file);
   return links;
+}
+
+// Windows renames no file held open, so a temporary file is closed just before its rename, and then
+// nothing shows that it is not a leftover: the closing and renaming, and the removal of leftovers,
+// take turns among the copies of the program by a mutex of the folder.
+using RenamesInFolder = std::unique_ptr<void, decltype(&GiveBackPathMutex)>;
+
+RenamesInFolder TakeRenamesIn(const std::string& path) {
+  return {TakePathMutex("folder-renames", FolderOf(path)), &GiveBackPathMutex};
 }
 
 }  // namespace
@@ -77,6 +88,7 @@ void Close(std::intptr_t& handle) {
 }
 
 void RenameOver(TempFile& temp, const std::string& tempPath, const std::string& target, bool) {
+  const RenamesInFolder turn = TakeRenamesIn(tempPath);
   Close(temp.handle);
   // ReplaceFile keeps the target's attributes and access rights; a new target is simply moved into place.
   if (GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES &&
@@ -89,6 +101,7 @@ void RenameOver(TempFile& temp, const std::string& tempPath, const std::string& 
 }
 
 void RenameAsNew(TempFile& temp, const std::string& tempPath, const std::string& target) {
+  const RenamesInFolder turn = TakeRenamesIn(tempPath);
   Close(temp.handle);
   if (!MoveFileExA(tempPath.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) RaiseLastError();
 }
@@ -114,6 +127,7 @@ void OverwriteInPlace(TempFile& temp, const std::string& target) {
 
 bool RemoveUnlessHeld(const std::string& path) {
   // A link is removed as itself, never followed; a file a running copy holds refuses to go.
+  const RenamesInFolder turn = TakeRenamesIn(path);
   return DeleteFileA(path.c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
