@@ -5,13 +5,18 @@
 #include "shell/core/app_error.h"
 #include "shell/core/file_lock.h"
 #include "shell/core/path_mutex_win32.h"
+#include "shell/core/shared_file_retry_win32.h"
 
 namespace orvelle {
 
 FileLock::FileLock(const std::string& path, WhenMissing whenMissing) {
-  const HANDLE file =
-      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                  whenMissing == WhenMissing::Create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = INVALID_HANDLE_VALUE;
+  TriedWhileShared(SharingWait::Reading, [&] {
+    file =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    whenMissing == WhenMissing::Create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file != INVALID_HANDLE_VALUE;
+  });
   if (file == INVALID_HANDLE_VALUE) {
     switch (GetLastError()) {
       case ERROR_FILE_NOT_FOUND:

@@ -7,6 +7,7 @@
 #include "shell/core/app_error.h"
 #include "shell/core/own_temp_files.h"
 #include "shell/core/path_mutex_win32.h"
+#include "shell/core/shared_file_retry_win32.h"
 #include "shell/core/write_calls.h"
 
 namespace orvelle::write_calls {
@@ -120,8 +121,11 @@ void RenameOver(TempFile& temp, const std::string& tempPath, const std::string& 
   Close(temp.handle);
   // ReplaceFile keeps what else the target has (its creation time, short name, streams); the temporary
   // file has its attributes and access rights from its making. A new target is simply moved into place.
-  if (GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES &&
-      ReplaceFileA(target.c_str(), tempPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+  // A reader holding the target without sharing its deletion holds the replacement off until it lets go.
+  if (GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES && TriedWhileShared(SharingWait::Writing, [&] {
+        return ReplaceFileA(target.c_str(), tempPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                            nullptr) != 0;
+      })) {
     return;
   }
   if (!MoveFileExA(tempPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

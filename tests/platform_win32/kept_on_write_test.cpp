@@ -21,12 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "shell/core/app_error.h"
 #include "shell/core/own_temp_files.h"
 #include "shell/core/text_file.h"
+#include "tests/platform_win32/writes_of_a_file.h"
 #include "tests/support/error_number.h"
 #include "tests/support/temp_files_left.h"
 #include "tests/support/temp_folder_test.h"
@@ -34,7 +34,8 @@
 namespace orvelle {
 namespace {
 
-const std::string kOneEntry = "AC#1,250,\"Alpha\"\r\n";
+using win32_test::kOneEntry;
+using win32_test::kWrites;
 
 class KeptOnWriteTest : public TempFolderTest {
  protected:
@@ -93,17 +94,6 @@ bool SetAccessList(const std::string& path, const std::string& accessText) {
   LocalFree(descriptor);
   return set;
 }
-
-const struct {
-  const char* name;
-  std::function<void(const std::string& path)> write;
-  std::string written;
-} kWrites[] = {
-    {"an append", [](const std::string& path) { AppendLines(path, {"AC#2,90,\"Beta\""}); },
-     kOneEntry + "AC#2,90,\"Beta\"\r\n"},
-    {"a rewrite", [](const std::string& path) { ReplaceWithLines(path, {"AC#7,300,\"Gamma\""}); },
-     "AC#7,300,\"Gamma\"\r\n"},
-};
 
 TEST_F(KeptOnWriteTest, AttributesStay) {
   const DWORD attributeSets[] = {
