@@ -4,6 +4,7 @@
 
 #include "shell/core/app_error.h"
 #include "shell/core/file_for_reading.h"
+#include "shell/core/shared_file_retry_win32.h"
 
 namespace orvelle {
 
@@ -17,8 +18,12 @@ HANDLE Handle(std::intptr_t handle) {
 
 FileForReading::FileForReading(const std::string& path) {
   // Shared as the C library's own open shares a file, so a file another program holds is read as before.
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = INVALID_HANDLE_VALUE;
+  TriedWhileShared(SharingWait::Reading, [&] {
+    file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file != INVALID_HANDLE_VALUE;
+  });
   if (file == INVALID_HANDLE_VALUE) {
     switch (GetLastError()) {
       case ERROR_FILE_NOT_FOUND:

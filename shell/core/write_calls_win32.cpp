@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "shell/core/app_error.h"
+#include "shell/core/own_temp_files.h"
+#include "shell/core/path_mutex_win32.h"
+#include "shell/core/shared_file_retry_win32.h"
 #include "shell/core/write_calls.h"
 
 namespace orvelle::write_calls {
@@ -41,19 +45,55 @@ DWORD LinksOf(const std::string& path) {
   return links;
 }
 
+// What a file made to replace target takes from it at its making: the hidden and system attributes
+// and the access rights (none when target is missing). ReplaceFile is meant to keep them itself, but
+// Wine's is a plain rename and so is the move that stands in when ReplaceFile fails.
+struct KeptOfTarget {
+  DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+  std::vector<char> accessRights;  // a self-relative security descriptor holding target's access list
+};
+
+KeptOfTarget KeptOf(const std::string& target) {
+  KeptOfTarget kept;
+  const DWORD attributes = GetFileAttributesA(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return kept;
+  if (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) {
+    kept.attributes = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  }
+  DWORD size = 0;
+  GetFileSecurityA(target.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+  kept.accessRights.resize(size);
+  if (size == 0 ||
+      !GetFileSecurityA(target.c_str(), DACL_SECURITY_INFORMATION, kept.accessRights.data(), size, &size)) {
+    kept.accessRights.clear();  // not ours to read: the folder's rights, as for a new file
+  }
+  return kept;
+}
+
+// Windows renames no file held open, so a temporary file is closed just before its rename, and then
+// nothing shows that it is not a leftover: the closing and renaming, and the removal of leftovers,
+// take turns among the copies of the program by a mutex of the folder.
+using RenamesInFolder = std::unique_ptr<void, decltype(&GiveBackPathMutex)>;
+
+RenamesInFolder TakeRenamesIn(const std::string& path) {
+  return {TakePathMutex("folder-renames", FolderOf(path)), &GiveBackPathMutex};
+}
+
 }  // namespace
 
 bool CreateTemp(const std::string& temp, const std::string& target, TempFile& made) {
   // Not shared for deleting: while it is open no other copy of the program can take it for a leftover.
   // CREATE_NEW never opens what the name already holds, a link included.
-  const HANDLE file = CreateFileA(temp.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  KeptOfTarget kept = KeptOf(target);
+  SECURITY_ATTRIBUTES security{sizeof security, kept.accessRights.empty() ? nullptr : kept.accessRights.data(), FALSE};
+  const HANDLE file = CreateFileA(temp.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, &security, CREATE_NEW,
+                                  kept.attributes, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS) return false;
     RaiseLastError();
   }
   made.handle = reinterpret_cast<std::intptr_t>(file);
-  // Attributes and access rights are carried over by the replacing rename; a second name is not.
+  // Attributes and access rights it has from its making; a second name of the target no rename keeps.
   made.renameKeepsTarget = LinksOf(target) <= 1;
   return true;
 }
@@ -77,10 +117,15 @@ void Close(std::intptr_t& handle) {
 }
 
 void RenameOver(TempFile& temp, const std::string& tempPath, const std::string& target, bool) {
+  const RenamesInFolder turn = TakeRenamesIn(tempPath);
   Close(temp.handle);
-  // ReplaceFile keeps the target's attributes and access rights; a new target is simply moved into place.
-  if (GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES &&
-      ReplaceFileA(target.c_str(), tempPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+  // ReplaceFile keeps what else the target has (its creation time, short name, streams); the temporary
+  // file has its attributes and access rights from its making. A new target is simply moved into place.
+  // A reader holding the target without sharing its deletion holds the replacement off until it lets go.
+  if (GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES && TriedWhileShared(SharingWait::Writing, [&] {
+        return ReplaceFileA(target.c_str(), tempPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                            nullptr) != 0;
+      })) {
     return;
   }
   if (!MoveFileExA(tempPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -89,6 +134,7 @@ void RenameOver(TempFile& temp, const std::string& tempPath, const std::string& 
 }
 
 void RenameAsNew(TempFile& temp, const std::string& tempPath, const std::string& target) {
+  const RenamesInFolder turn = TakeRenamesIn(tempPath);
   Close(temp.handle);
   if (!MoveFileExA(tempPath.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) RaiseLastError();
 }
@@ -114,6 +160,7 @@ void OverwriteInPlace(TempFile& temp, const std::string& target) {
 
 bool RemoveUnlessHeld(const std::string& path) {
   // A link is removed as itself, never followed; a file a running copy holds refuses to go.
+  const RenamesInFolder turn = TakeRenamesIn(path);
   return DeleteFileA(path.c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
