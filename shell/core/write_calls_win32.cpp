@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "shell/core/app_error.h"
@@ -45,12 +46,13 @@ DWORD LinksOf(const std::string& path) {
   return links;
 }
 
-// What a file made to replace target takes from it at its making: the hidden and system attributes
-// and the access rights (none when target is missing). ReplaceFile is meant to keep them itself, but
-// Wine's is a plain rename and so is the move that stands in when ReplaceFile fails.
+// What a file made to replace target takes from it at its making: the hidden and system attributes,
+// the access rights and the creation time (none when target is missing), so that a plain rename over
+// target keeps them.
 struct KeptOfTarget {
   DWORD attributes = FILE_ATTRIBUTE_NORMAL;
   std::vector<char> accessRights;  // a self-relative security descriptor holding target's access list
+  std::optional<FILETIME> created;
 };
 
 KeptOfTarget KeptOf(const std::string& target) {
@@ -67,6 +69,8 @@ KeptOfTarget KeptOf(const std::string& target) {
       !GetFileSecurityA(target.c_str(), DACL_SECURITY_INFORMATION, kept.accessRights.data(), size, &size)) {
     kept.accessRights.clear();  // not ours to read: the folder's rights, as for a new file
   }
+  WIN32_FILE_ATTRIBUTE_DATA times{};
+  if (GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &times)) kept.created = times.ftCreationTime;
   return kept;
 }
 
@@ -93,6 +97,7 @@ bool CreateTemp(const std::string& temp, const std::string& target, TempFile& ma
     RaiseLastError();
   }
   made.handle = reinterpret_cast<std::intptr_t>(file);
+  if (kept.created) SetFileTime(file, &*kept.created, nullptr, nullptr);
   // Attributes and access rights it has from its making; a second name of the target no rename keeps.
   made.renameKeepsTarget = LinksOf(target) <= 1;
   return true;
@@ -119,16 +124,18 @@ void Close(std::intptr_t& handle) {
 void RenameOver(TempFile& temp, const std::string& tempPath, const std::string& target, bool) {
   const RenamesInFolder turn = TakeRenamesIn(tempPath);
   Close(temp.handle);
-  // ReplaceFile keeps what else the target has (its creation time, short name, streams); the temporary
-  // file has its attributes and access rights from its making. A new target is simply moved into place.
-  // A reader holding the target without sharing its deletion holds the replacement off until it lets go.
-  if (GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES && TriedWhileShared(SharingWait::Writing, [&] {
-        return ReplaceFileA(target.c_str(), tempPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                            nullptr) != 0;
+  // One rename, so that no moment leaves the name without a file (ReplaceFile moves the target aside
+  // first, and Wine's deletes it before the new file comes). The temporary file has the target's
+  // attributes, access rights and creation time from its making; its alternate streams are not kept.
+  // A reader holding the target without sharing its deletion holds the rename off until it lets go;
+  // the rename is then refused as access denied, which is retried as the sharing refusal it is.
+  if (!TriedWhileShared(SharingWait::Writing, [&] {
+        if (MoveFileExA(tempPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+          return true;
+        }
+        if (GetLastError() == ERROR_ACCESS_DENIED) SetLastError(ERROR_SHARING_VIOLATION);
+        return false;
       })) {
-    return;
-  }
-  if (!MoveFileExA(tempPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     RaiseLastError();
   }
 }

@@ -12,7 +12,8 @@
 //   mode bits): that is what the test sees kept under Wine; on Windows the guests' entry as well.
 // - read-only: refused only to an ordinary user, as with any Unix mode; Wine run by root writes the
 //   file. So this program runs through tests/support/run_unprivileged.
-// Wine's ReplaceFile is a plain rename, which keeps nothing of the file it replaces.
+// The writer renames its temporary file over the file in one move, so it is the temporary file that
+// must carry all of this from its making.
 #include <windows.h>
 // After windows.h, which they need.
 #include <aclapi.h>
