@@ -4,13 +4,16 @@
 //                                              "copy COPY round R"
 //   writer_copy GATE count FILE COPY ROUNDS    each round, under the lock, reads the number the file
 //                                              holds and rewrites it one higher
+//   writer_copy GATE watch FILE COPY ROUNDS    a hundred times ROUNDS, without the lock, reads the number the
+//                                              file holds: it must be there, whole, and never lower
 //   writer_copy GATE beside FILE COPY ROUNDS   each round appends "round R" to FILE.besideCOPY, a file
 //                                              of its own beside the other copies' (no lock needed)
 //   writer_copy GATE create FILE COPY ROUNDS   each round makes FILE.R as a new file, a copy of
 //                                              FILE.byCOPY ("made by COPY"); the rounds it made
 //                                              go to FILE.madeCOPY
 // Ends with 0; with the error number when a write raised one; with 2 for bad usage or no gate;
-// with 3 when it held the lock while another copy said it held it too.
+// with 3 when it held the lock while another copy said it held it too; with 4 when a read found the
+// file cut short or its number lower than before.
 #include <windows.h>
 
 #include <cstdio>
@@ -28,6 +31,7 @@ using namespace orvelle;
 
 constexpr int kNoGate = 2;
 constexpr int kTwoHolders = 3;
+constexpr int kNotWhole = 4;
 
 // The gate: a semaphore each copy raises once ready, and an event the test sets when all are.
 bool WaitAtGate(const std::string& gate) {
@@ -77,6 +81,22 @@ std::string MakeNewFiles(const std::string& file, const std::string& source, int
   return made;
 }
 
+// Whole is one number and a line end, never lower than the one read before.
+bool WatchCount(const std::string& file, int rounds) {
+  constexpr int kReadsPerRound = 100;
+  unsigned long before = 0;
+  for (int read = 0; read < rounds * kReadsPerRound; ++read) {
+    const std::string bytes = ReadFileBytes(file);
+    if (bytes.size() < 3 || !bytes.ends_with("\r\n") || bytes.find_first_not_of("0123456789") != bytes.size() - 2) {
+      return false;
+    }
+    const unsigned long count = std::stoul(bytes);
+    if (count < before) return false;
+    before = count;
+  }
+  return true;
+}
+
 int Run(const std::string& gate, const std::string& role, const std::string& file, const std::string& copy,
         int rounds) {
   const std::string source = file + ".by" + copy;
@@ -86,6 +106,7 @@ int Run(const std::string& gate, const std::string& role, const std::string& fil
     ReplaceWithBytes(file + ".made" + copy, MakeNewFiles(file, source, rounds));
     return 0;
   }
+  if (role == "watch") return WatchCount(file, rounds) ? 0 : kNotWhole;
   for (int round = 0; round < rounds; ++round) {
     if (role == "beside") {
       AppendLines(file + ".beside" + copy, {"round " + std::to_string(round)});
@@ -102,7 +123,7 @@ int Run(const std::string& gate, const std::string& role, const std::string& fil
 int main(int argc, char** argv) {
   if (argc != 6) return kNoGate;
   const std::string role = argv[2];
-  if (role != "append" && role != "count" && role != "beside" && role != "create") return kNoGate;
+  if (role != "append" && role != "count" && role != "watch" && role != "beside" && role != "create") return kNoGate;
   try {
     return Run(argv[1], role, argv[3], argv[4], std::atoi(argv[5]));
   } catch (const AppError& error) {

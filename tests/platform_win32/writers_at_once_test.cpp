@@ -27,22 +27,25 @@ using WritersAtOnceTest = TempFolderTest;
 constexpr int kCopies = 4;
 constexpr int kRounds = 40;
 
-// Starts the copies, lets them all go at one moment once every one is ready, and returns their exit codes.
-std::vector<int> RunCopies(const std::string& role, const std::string& file) {
+// Starts a copy for each role, lets them all go at one moment once every one is ready, and returns
+// their exit codes.
+std::vector<int> RunCopies(const std::vector<std::string>& roles, const std::string& file) {
+  const int copiesCount = static_cast<int>(roles.size());
   static int runs = 0;
   const std::string gate =
       "Local\\orvelle-writers-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
-  const HANDLE ready = CreateSemaphoreA(nullptr, 0, kCopies, (gate + "-ready").c_str());
+  const HANDLE ready = CreateSemaphoreA(nullptr, 0, copiesCount, (gate + "-ready").c_str());
   const HANDLE go = CreateEventA(nullptr, TRUE, FALSE, (gate + "-go").c_str());
   platform::Win32Processes processes;
   std::vector<std::unique_ptr<RunningProcess>> copies;
-  for (int copy = 0; copy < kCopies; ++copy) {
-    copies.push_back(processes.Start({win32_test::BesideTestProgram("writer_copy.exe"), gate, role, file,
-                                      std::to_string(copy), std::to_string(kRounds)},
-                                     WindowStyle::Hidden, ""));
+  for (int copy = 0; copy < copiesCount; ++copy) {
+    copies.push_back(
+        processes.Start({win32_test::BesideTestProgram("writer_copy.exe"), gate, roles[static_cast<std::size_t>(copy)],
+                         file, std::to_string(copy), std::to_string(kRounds)},
+                        WindowStyle::Hidden, ""));
   }
   int readyCopies = 0;
-  while (readyCopies < kCopies && WaitForSingleObject(ready, 60000) == WAIT_OBJECT_0) ++readyCopies;
+  while (readyCopies < copiesCount && WaitForSingleObject(ready, 60000) == WAIT_OBJECT_0) ++readyCopies;
   SetEvent(go);
   std::vector<int> codes;
   for (const auto& copy : copies) {
@@ -51,6 +54,10 @@ std::vector<int> RunCopies(const std::string& role, const std::string& file) {
   CloseHandle(go);
   CloseHandle(ready);
   return codes;
+}
+
+std::vector<int> RunCopies(const std::string& role, const std::string& file) {
+  return RunCopies(std::vector<std::string>(kCopies, role), file);
 }
 
 TEST_F(WritersAtOnceTest, AppendsUnderTheLockLoseNoLine) {
@@ -76,6 +83,15 @@ TEST_F(WritersAtOnceTest, RewritesUnderTheLockLoseNoCount) {
   const std::string file = Write("count.txt", "0\r\n");
   EXPECT_EQ(RunCopies("count", file), std::vector<int>(kCopies, 0));
   EXPECT_EQ(Read(file), std::to_string(kCopies * kRounds) + "\r\n");
+  EXPECT_TRUE(testing::TempFilesBeside(file).empty());
+}
+
+// Copies reading the file while others rewrite it always find it, whole: the new content takes the
+// name in one move.
+TEST_F(WritersAtOnceTest, ReadersMeanwhileAlwaysFindTheFileWhole) {
+  const std::string file = Write("count.txt", "0\r\n");
+  EXPECT_EQ(RunCopies({"count", "watch", "count", "watch"}, file), std::vector<int>(kCopies, 0));
+  EXPECT_EQ(Read(file), std::to_string(kCopies / 2 * kRounds) + "\r\n");
   EXPECT_TRUE(testing::TempFilesBeside(file).empty());
 }
 
