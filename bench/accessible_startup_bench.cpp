@@ -155,37 +155,28 @@ bool AccessibilityComesUp() {
 // listening, or by the platform's bridge with a screen reader's listener on the bus.
 enum class Hearing { kNone, kStandIn, kPlatformBridge, kListener };
 
-std::string Named(const std::string& name, Hearing hearing) {
-  switch (hearing) {
-    case Hearing::kStandIn:
-      return name + "_StandInBridge";
-    case Hearing::kPlatformBridge:
-      return name + "_PlatformBridge";
-    case Hearing::kListener:
-      return name + "_ScreenReader";
-    case Hearing::kNone:
-      break;
-  }
-  return name;
+// By Hearing: what the benchmarks' names end with, and what the first line tells.
+struct HearingNames {
+  const char* suffix;
+  const char* told;
+};
+constexpr HearingNames kHearingNames[] = {
+    {"", "not active"},
+    {"_StandInBridge", "active (the stand-in bridge hears every event)"},
+    {"_PlatformBridge", "active (the platform's bridge hears every event, nobody listens on the bus)"},
+    {"_ScreenReader", "active (the platform's bridge sends every event to the screen reader's listener)"}};
+
+const HearingNames& NamesOf(Hearing hearing) {
+  return kHearingNames[static_cast<int>(hearing)];
 }
 
-const char* Told(Hearing hearing) {
-  switch (hearing) {
-    case Hearing::kStandIn:
-      return "active (the stand-in bridge hears every event)";
-    case Hearing::kPlatformBridge:
-      return "active (the platform's bridge hears every event, nobody listens on the bus)";
-    case Hearing::kListener:
-      return "active (the platform's bridge sends every event to the screen reader's listener)";
-    case Hearing::kNone:
-      break;
-  }
-  return "not active";
+std::string Named(const std::string& name, Hearing hearing) {
+  return name + NamesOf(hearing).suffix;
 }
 
 // The listener, when one runs; a start with it lasts until it has heard everything.
 bench::ListenerSync* listener = nullptr;
-constexpr int kListenerTimeoutMs = 20 * 60 * 1000;
+constexpr int kListenerTimeoutMs = 5 * 60 * 1000;
 
 bool ListenerSettles() {
   bench::ListenerHeard ignored;
@@ -235,7 +226,7 @@ int main(int argc, char** argv) {
   if (AccessibilityComesUp()) {
     hearing = standIn ? Hearing::kStandIn : acknowledgements.isEmpty() ? Hearing::kPlatformBridge : Hearing::kListener;
   }
-  std::printf("Platform %s, accessibility %s\n", qPrintable(QGuiApplication::platformName()), Told(hearing));
+  std::printf("Platform %s, accessibility %s\n", qPrintable(QGuiApplication::platformName()), NamesOf(hearing).told);
   bench::ListenerSync sync(hearing == Hearing::kListener ? acknowledgements : QString());
   if (sync.listening()) {
     listener = &sync;
