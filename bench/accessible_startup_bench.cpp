@@ -1,14 +1,19 @@
 // The real window's start-up as it is with a screen reader running. Qt's accessibility is active
 // only where the platform has a bridge to assistive technology: not on the offscreen platform,
-// but on xcb with an accessibility bus (see bench/README.md). There, an update handler stands in
-// for what the bridge does with each event: it takes the event's interface, asks it for its
-// object and role and, for a list's model change, for its child count (the least a bridge does
-// before it passes an event on), and counts the event. The same program run without the bus
-// measures the starts without accessibility. Starts at each install size (bench/started_window.h;
-// 2,000, 10,000, 20,000 and 100,000 folders unless ORVELLE_STARTUP_FOLDERS names others, each size
-// ten times another told as a multiple of its start) and, for contrast, a widget list of 20,000 items filled item by
-// item and a list view over a model of the same texts filled in one reset; then one start of each size is heard once
-// more and every object that was told about its rows range by range is named.
+// but on xcb with an accessibility bus (see bench/README.md). Three ways to hear its events:
+// - a listener on the bus (bench/screen_reader_listener.py, started by with-accessibility-bus
+//   --listening) that registers for what a screen reader follows and asks back for each event; Qt's
+//   own bridge sends the events, and each start lasts until the listener has heard and asked about
+//   all of them (bench/listener_sync.h);
+// - an update handler standing in for the bridge: it takes the event's interface, asks it for its
+//   object and role and, for a list's model change, for its child count, and counts the event;
+// - Qt's own bridge with nobody listening (ORVELLE_A11Y_BRIDGE=platform).
+// The same program run without the bus measures the starts without accessibility. Starts at each
+// install size (bench/started_window.h; 2,000, 10,000, 20,000 and 100,000 folders unless
+// ORVELLE_STARTUP_FOLDERS names others, each size ten times another told as a multiple of its start)
+// and, for contrast, a widget list of 20,000 items filled item by item and a list view over a model
+// of the same texts filled in one reset; then one start of each size is heard once more and what was
+// heard is told.
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>
@@ -31,6 +36,7 @@
 
 #include "bench/against_raw_read.h"
 #include "bench/generated_install.h"
+#include "bench/listener_sync.h"
 #include "widgets/list_entry_model.h"
 #include "app/main_window.h"
 #include "bench/started_window.h"
@@ -145,20 +151,48 @@ bool AccessibilityComesUp() {
   return QAccessible::isActive();
 }
 
-// How the events are heard: not at all, by the stand-in or by the platform's own bridge.
-enum class Hearing { kNone, kStandIn, kPlatformBridge };
+// How the events are heard: not at all, by the stand-in, by the platform's own bridge with nobody
+// listening, or by the platform's bridge with a screen reader's listener on the bus.
+enum class Hearing { kNone, kStandIn, kPlatformBridge, kListener };
+
+// By Hearing: what the benchmarks' names end with, and what the first line tells.
+struct HearingNames {
+  const char* suffix;
+  const char* told;
+};
+constexpr HearingNames kHearingNames[] = {
+    {"", "not active"},
+    {"_StandInBridge", "active (the stand-in bridge hears every event)"},
+    {"_PlatformBridge", "active (the platform's bridge hears every event, nobody listens on the bus)"},
+    {"_ScreenReader", "active (the platform's bridge sends every event to the screen reader's listener)"}};
+
+const HearingNames& NamesOf(Hearing hearing) {
+  return kHearingNames[static_cast<int>(hearing)];
+}
 
 std::string Named(const std::string& name, Hearing hearing) {
-  switch (hearing) {
-    case Hearing::kStandIn:
-      return name + "_ScreenReader";
-    case Hearing::kPlatformBridge:
-      return name + "_PlatformBridge";
-    case Hearing::kNone:
-      break;
-  }
-  return name;
+  return name + NamesOf(hearing).suffix;
 }
+
+// The listener, when one runs; a start with it lasts until it has heard everything.
+bench::ListenerSync* listener = nullptr;
+constexpr int kListenerTimeoutMs = 5 * 60 * 1000;
+
+bool ListenerSettles() {
+  bench::ListenerHeard ignored;
+  return !listener || listener->Wait(ignored, kListenerTimeoutMs);
+}
+
+void PrintListenerHeard(const char* what) {
+  bench::ListenerHeard told;
+  if (!listener->Wait(told, kListenerTimeoutMs)) {
+    std::printf("%s: the listener did not answer\n", what);
+    return;
+  }
+  std::printf("%s: the listener heard %lld events and asked %lld questions back (%s)\n", what, told.events,
+              told.questions, qPrintable(told.kinds));
+}
+
 // The medians of a run without accessibility, kept with --benchmark_out (JSON), by benchmark name.
 std::map<std::string, double> MediansOfRun(const QString& file) {
   QFile json(file);
@@ -180,20 +214,24 @@ std::string StartName(int folders) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(bench::QuietOffscreenWarnings);
-  // ORVELLE_A11Y_BRIDGE=platform leaves the events to the platform's own bridge, for those who
-  // have an assistive technology listening.
-  const bool standIn = qgetenv("ORVELLE_A11Y_BRIDGE") != "platform";
+  // With a listener on the bus (ORVELLE_A11Y_LISTENER_ACK) or ORVELLE_A11Y_BRIDGE=platform the
+  // events go to the platform's own bridge; otherwise the stand-in takes them.
+  const QString acknowledgements = qEnvironmentVariable("ORVELLE_A11Y_LISTENER_ACK");
+  const bool standIn = acknowledgements.isEmpty() && qgetenv("ORVELLE_A11Y_BRIDGE") != "platform";
   if (standIn) QAccessible::installUpdateHandler(&HearAsABridge);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  const Hearing hearing = !AccessibilityComesUp() ? Hearing::kNone
-                          : standIn               ? Hearing::kStandIn
-                                                  : Hearing::kPlatformBridge;
-  std::printf("Platform %s, accessibility %s\n", qPrintable(QGuiApplication::platformName()),
-              hearing == Hearing::kNone      ? "not active"
-              : hearing == Hearing::kStandIn ? "active (the stand-in bridge hears every event)"
-                                             : "active (the platform's bridge hears every event)");
+  Hearing hearing = Hearing::kNone;
+  if (AccessibilityComesUp()) {
+    hearing = standIn ? Hearing::kStandIn : acknowledgements.isEmpty() ? Hearing::kPlatformBridge : Hearing::kListener;
+  }
+  std::printf("Platform %s, accessibility %s\n", qPrintable(QGuiApplication::platformName()), NamesOf(hearing).told);
+  bench::ListenerSync sync(hearing == Hearing::kListener ? acknowledgements : QString());
+  if (sync.listening()) {
+    listener = &sync;
+    PrintListenerHeard("Before the first start");
+  }
 
   // Sizes ten times apart beside the usual ones, so growth shows whether a start stays linear.
   if (qEnvironmentVariableIsEmpty("ORVELLE_STARTUP_FOLDERS"))
@@ -209,17 +247,24 @@ int main(int argc, char** argv) {
     measured.push_back(name);
     bench::RegisterRepeated(Named(name, hearing), std::move(work));
   };
-  measure("BM_EmptyStart", [&installs](benchmark::State& state) { bench::TimeStarts(state, installs.empty); });
+  const std::function<bool()> settle = listener ? std::function<bool()>(&ListenerSettles) : nullptr;
+  measure("BM_EmptyStart",
+          [&installs, &settle](benchmark::State& state) { bench::TimeStarts(state, installs.empty, settle); });
   for (std::size_t i = 0; i < installs.sizes.size(); ++i) {
     Program* program = installs.installed[i].get();
-    measure(StartName(installs.sizes[i]), [program](benchmark::State& state) { bench::TimeStarts(state, *program); });
+    measure(StartName(installs.sizes[i]),
+            [program, &settle](benchmark::State& state) { bench::TimeStarts(state, *program, settle); });
   }
   const std::vector<std::pair<std::string, std::function<void()>>> contrasts{
       {"BM_ListWidgetItemByItem_" + std::to_string(kContrastItems), [&texts] { FillItemByItem(texts); }},
       {"BM_ListViewOneReset_" + std::to_string(kContrastItems), [&texts] { FillInOneReset(texts); }}};
   for (const auto& [name, fill] : contrasts) {
+    // With the listener, the list's closing is heard within the time too.
     measure(name, [&fill](benchmark::State& state) {
-      for (auto _ : state) fill();
+      for (auto _ : state) {
+        fill();
+        if (!ListenerSettles()) state.SkipWithError("the listener did not answer");
+      }
     });
   }
   const std::map<std::string, double> medians = bench::RunKeepingMedians();
@@ -251,6 +296,20 @@ int main(int argc, char** argv) {
       });
     }
     for (const auto& [name, fill] : contrasts) PrintHeard(name.c_str(), fill);
+  }
+  if (listener) {
+    const auto hear = [](const std::string& name, Program& program) {
+      auto window = bench::StartAndPaintBothPages(program);
+      PrintListenerHeard((name + ", the start").c_str());
+      window.reset();
+      PrintListenerHeard((name + ", the close").c_str());
+    };
+    hear("BM_EmptyStart", installs.empty);
+    for (std::size_t i = 0; i < installs.sizes.size(); ++i) hear(StartName(installs.sizes[i]), *installs.installed[i]);
+    for (const auto& [name, fill] : contrasts) {
+      fill();
+      PrintListenerHeard(name.c_str());
+    }
   }
   installs.installed.clear();
   fs::remove_all(root);

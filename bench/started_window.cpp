@@ -79,12 +79,18 @@ bool ListsFilled(frmOrvelleEditor& window, const Program& program) {
          Rows(window.page3().Tab3List3) == program.install.variations;
 }
 
-void TimeStarts(benchmark::State& state, Program& program) {
+void TimeStarts(benchmark::State& state, Program& program, const std::function<bool()>& settle) {
   for (auto _ : state) {
     std::unique_ptr<frmOrvelleEditor> window = StartAndPaintBothPages(program);
+    const bool settled = !settle || settle();
     state.PauseTiming();
-    if (!ListsFilled(*window, program)) state.SkipWithError("the lists were not filled");
+    const bool filled = ListsFilled(*window, program);
     window.reset();
+    if (!filled) {
+      state.SkipWithError("the lists were not filled");
+    } else if (!settled || (settle && !settle())) {
+      state.SkipWithError("the start did not settle");
+    }
     state.ResumeTiming();
   }
 }

@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,7 +55,8 @@ std::unique_ptr<frmOrvelleEditor> StartAndPaintBothPages(Program& program);
 // Whether the start filled page 0's two lists and page 3's list from the program's install.
 bool ListsFilled(frmOrvelleEditor& window, const Program& program);
 // Times starts of program (the window made, shown on both pages and closed); stopped with an
-// error when a start left the lists empty.
-void TimeStarts(benchmark::State& state, Program& program);
+// error when a start left the lists empty. settle, when given, runs after each start (timed) and
+// after each close (not timed), and stops the benchmark with an error when it returns false.
+void TimeStarts(benchmark::State& state, Program& program, const std::function<bool()>& settle = {});
 
 }  // namespace orvelle::bench
