@@ -461,10 +461,10 @@ void AircraftLoaderTab::cmdAddAIClick() {
   }
   // The backups rotate once the new content is safely written, under the append's lock.
   bool backingUp = false;
-  const auto backUp = [&] {
+  const auto backUp = [&](std::string_view content) {
     const std::string appendStep = state.ErrMsg;
     backingUp = true;
-    DoBackup(state.AircraftTextDir, state.ErrMsg);
+    DoBackupOfContent(state.AircraftTextDir, content, state.ErrMsg);
     backingUp = false;
     state.ErrMsg = appendStep;
   };
