@@ -275,6 +275,13 @@ void AircraftLoaderTab::ShowWorkingDisplay(bool working) {
   ProgressBar1->setVisible(working);
 }
 
+void AircraftLoaderTab::ShowWorkingDisplayAtOnce() {
+  ShowWorkingDisplay(true);
+  // Painted now, as the work that follows keeps the event loop away: what changed (the lists
+  // hidden, the labels and buttons set), not the whole window again.
+  QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+}
+
 void AircraftLoaderTab::ShowFolderDialog(bool open) {
   Tab0List2->setVisible(!open);
   frmDriveDialog->setVisible(open);
@@ -320,8 +327,7 @@ void AircraftLoaderTab::LoadList() {
     AircraftCount = 0;
     Tab0Label1->setText("Available Aircraft: ");
     Tab0Label2->setText("Existing AI Aircraft: ");
-    ShowWorkingDisplay(true);
-    window()->repaint();
+    ShowWorkingDisplayAtOnce();
 
     state.ErrMsg = "Open " + state.AircraftTextDir;
     state.TraceMsg = state.ErrMsg;
@@ -407,8 +413,7 @@ void AircraftLoaderTab::AvailableListClick() {
 }
 
 void AircraftLoaderTab::SelectAll(bool tick) {
-  ShowWorkingDisplay(true);
-  window()->repaint();
+  ShowWorkingDisplayAtOnce();
   const int count = availableEntries_->rowCount();
   ProgressBar1->setMaximum(count);
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -461,10 +466,10 @@ void AircraftLoaderTab::cmdAddAIClick() {
   }
   // The backups rotate once the new content is safely written, under the append's lock.
   bool backingUp = false;
-  const auto backUp = [&] {
+  const auto backUp = [&](std::string_view content) {
     const std::string appendStep = state.ErrMsg;
     backingUp = true;
-    DoBackup(state.AircraftTextDir, state.ErrMsg);
+    DoBackupOfContent(state.AircraftTextDir, content, state.ErrMsg);
     backingUp = false;
     state.ErrMsg = appendStep;
   };

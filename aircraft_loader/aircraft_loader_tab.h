@@ -111,6 +111,8 @@ class AircraftLoaderTab : public QWidget {
   void BuildControls();
   void BuildLayout();
   void ShowWorkingDisplay(bool working);
+  // The working display on, painted at once.
+  void ShowWorkingDisplayAtOnce();
   void ShowFolderDialog(bool open);
   void AskForTextFile();
   // lblFSPath shows folder.

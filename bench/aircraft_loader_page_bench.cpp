@@ -5,8 +5,9 @@
 // - Select All, each time after a Clear All. It reads nothing: its floor is that of the files
 //   its list was made from, the reload's.
 // - A reload: "Edit AIrcraft.txt", the fake editor closed at once, Yes to the question.
-// - "Add Aircraft" of every tenth available entry, with the reload that follows it: the backups
-//   and the append read the first backup once and the text file twice more.
+// - "Add Aircraft" of every tenth available entry, with the reload that follows it: the add reads
+//   the text file twice more under its lock (numbering, then the bytes of the new file and the new
+//   first backup) and the first backup once (the new second backup).
 #include <benchmark/benchmark.h>
 
 #include <QListView>

@@ -1,5 +1,6 @@
 #include "traffic_files/text_file_backup.h"
 
+#include <functional>
 #include <optional>
 
 #include "shell/core/app_error.h"
@@ -9,18 +10,14 @@
 
 namespace orvelle {
 
-std::string BackupPath(const std::string& AircraftTextDir, int generation) {
-  return AircraftTextDir + ".Backup" + std::to_string(generation);
-}
+namespace {
 
-void DoBackup(const std::string& AircraftTextDir, std::string& errMsg) {
+// The rotation itself, once the file is known to have content: fillB1 writes that content into the new B1.
+void RotateBackups(const std::string& AircraftTextDir, std::string& errMsg,
+                   const std::function<void(PendingFile&)>& fillB1) {
   constexpr long long kLongestEmptyBackup = 10;
   const std::string b1 = BackupPath(AircraftTextDir, 1);
   const std::string b2 = BackupPath(AircraftTextDir, 2);
-
-  errMsg = "Open " + AircraftTextDir;
-  if (!PathExists(AircraftTextDir)) return;
-  if (LengthCreatingFile(AircraftTextDir) == 0) return;
 
   // Both new generations are whole in their temporary files before either moves: a failure while
   // they are made leaves B1 and B2 as they were, and a kill between the two renames leaves B2 the
@@ -37,14 +34,33 @@ void DoBackup(const std::string& AircraftTextDir, std::string& errMsg) {
     newB2->Finish();
   }
   PendingFile newB1(b1, AtALink::Replace);
-  {
-    FileForReading file(AircraftTextDir);
-    newB1.CopyFrom(file);
-  }
+  fillB1(newB1);
   newB1.Finish();
   // Flushed with the folder by the file's own replacement, which follows at once.
   if (newB2) newB2->Replace(PendingFile::FolderFlush::Later);
   newB1.Replace(PendingFile::FolderFlush::Later);
+}
+
+}  // namespace
+
+std::string BackupPath(const std::string& AircraftTextDir, int generation) {
+  return AircraftTextDir + ".Backup" + std::to_string(generation);
+}
+
+void DoBackup(const std::string& AircraftTextDir, std::string& errMsg) {
+  errMsg = "Open " + AircraftTextDir;
+  if (!PathExists(AircraftTextDir)) return;
+  if (LengthCreatingFile(AircraftTextDir) == 0) return;
+  RotateBackups(AircraftTextDir, errMsg, [&](PendingFile& newB1) {
+    FileForReading file(AircraftTextDir);
+    newB1.CopyFrom(file);
+  });
+}
+
+void DoBackupOfContent(const std::string& AircraftTextDir, std::string_view content, std::string& errMsg) {
+  errMsg = "Open " + AircraftTextDir;
+  if (content.empty()) return;
+  RotateBackups(AircraftTextDir, errMsg, [&](PendingFile& newB1) { newB1.Write(content); });
 }
 
 }  // namespace orvelle

@@ -2,6 +2,7 @@
 // DoBackup: the two backup generations of the AI aircraft text file, taken
 // before an add action appends to it.
 #include <string>
+#include <string_view>
 
 namespace orvelle {
 
@@ -15,5 +16,8 @@ std::string BackupPath(const std::string& AircraftTextDir, int generation);
 // were. The caller must then not touch the file. Run just before the file is replaced
 // (BeforeReplacing), whose replacement pushes the backups' new names to the disk with its own.
 void DoBackup(const std::string& AircraftTextDir, std::string& errMsg);
+// The same for a caller that holds the file's content as it read it under its lock: the new B1 is
+// that content, and the file is not read again. Empty content is not backed up.
+void DoBackupOfContent(const std::string& AircraftTextDir, std::string_view content, std::string& errMsg);
 
 }  // namespace orvelle

@@ -23,12 +23,14 @@ void CheckCanAddAircraft(const std::string& AircraftTextDir, std::string& errMsg
 
 std::int32_t AddAircraftEntries(const std::vector<std::string>& ticked, const std::string& AircraftTextDir,
                                 std::int32_t Number, const DateStamp& now, std::string& errMsg,
-                                const BeforeReplacing& backUp) {
+                                const BackUpContent& backUp) {
   errMsg = AppendStep(AircraftTextDir);
   if (ticked.empty()) return Number;
   const FileLock lock(AircraftTextDir, WhenMissing::Create);
   std::string readStep;
   const ExistingAircraft current = ReadAircraftTextFile(AircraftTextDir, readStep);
+  // What the new file and the first backup are made of: the file as it is under the lock.
+  const std::string content = ReadFileBytes(AircraftTextDir);
   const bool addedMeanwhile = current.AircraftCount > 0 && current.Number != Number;
   std::unordered_set<std::string_view> held;
   if (addedMeanwhile) {
@@ -44,7 +46,9 @@ std::int32_t AddAircraftEntries(const std::vector<std::string>& ticked, const st
     lines.push_back(EntryLine(static_cast<int>(number), parts));
   }
   if (lines.size() == 1) return static_cast<std::int32_t>(number);
-  AppendLines(AircraftTextDir, lines, backUp);
+  AppendLinesToContent(AircraftTextDir, content, lines, [&] {
+    if (backUp) backUp(content);
+  });
   return static_cast<std::int32_t>(number);
 }
 

@@ -2,7 +2,9 @@
 // The writing part of the add action: the ticked available entries become
 // numbered entry lines at the end of the AI aircraft text file.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/core/date_stamp.h"
@@ -23,9 +25,11 @@ void CheckCanAddAircraft(const std::string& AircraftTextDir, std::string& errMsg
 // The file is locked and read again for the whole append: when another copy of the
 // program added entries since Number was read, numbering goes on from its last entry
 // and a ticked title the file now holds is not added twice. backUp runs under the same
-// lock once the new content is safely written, just before it replaces the file.
+// lock once the new content is safely written, just before it replaces the file, and is given
+// the file's content as the append read it (the file is read for it once, not again).
+using BackUpContent = std::function<void(std::string_view content)>;
 std::int32_t AddAircraftEntries(const std::vector<std::string>& ticked, const std::string& AircraftTextDir,
                                 std::int32_t Number, const DateStamp& now, std::string& errMsg,
-                                const BeforeReplacing& backUp = {});
+                                const BackUpContent& backUp = {});
 
 }  // namespace orvelle

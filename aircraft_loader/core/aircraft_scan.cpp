@@ -1,5 +1,8 @@
 #include "aircraft_loader/core/aircraft_scan.h"
 
+#include <iterator>
+#include <utility>
+
 #include "traffic_files/cfg_file.h"
 #include "shell/core/folder_listing.h"
 #include "shell/core/listed_order.h"
@@ -18,14 +21,28 @@ void AddEntries(std::vector<std::string>& entries, const CfgFileData& data) {
   }
 }
 
+// A sub-folder read, its entries made and its data let go on the thread that read it: the calling
+// thread, which tells the folders one after another, only takes the entries over.
+struct ScannedSubFolder {
+  SubFolderRead read;
+  std::vector<std::string> entries;
+};
+
+ScannedSubFolder WithEntries(SubFolderRead read) {
+  ScannedSubFolder scanned{std::move(read), {}};
+  AddEntries(scanned.entries, scanned.read.data);
+  scanned.read.data = {};
+  return scanned;
+}
+
 // Sub-folder k of count as a plain loop would have met it: its step, its error, its entries, its progress.
-void Tell(SubFolderRead& folder, int k, int count, std::vector<std::string>& entries, std::string& errMsg,
+void Tell(ScannedSubFolder& folder, int k, int count, std::vector<std::string>& entries, std::string& errMsg,
           const ScanCallbacks& callbacks) {
-  errMsg = std::move(folder.errMsg);
-  if (folder.ended) std::rethrow_exception(folder.ended);
-  if (folder.failed && callbacks.cfgFileError) callbacks.cfgFileError(*folder.failed, errMsg);
-  AddEntries(entries, folder.data);
-  folder.data = {};
+  errMsg = std::move(folder.read.errMsg);
+  if (folder.read.ended) std::rethrow_exception(folder.read.ended);
+  if (folder.read.failed && callbacks.cfgFileError) callbacks.cfgFileError(*folder.read.failed, errMsg);
+  entries.insert(entries.end(), std::make_move_iterator(folder.entries.begin()),
+                 std::make_move_iterator(folder.entries.end()));
   if (callbacks.progress) callbacks.progress(k, count);
 }
 
@@ -42,9 +59,10 @@ std::vector<std::string> ScanSubFolders(const std::string& aircraftFolder, const
   errMsg = kLoopStep;
   std::vector<std::string> entries;
   const int count = static_cast<int>(subFolders.size());
-  ReadInOrder<SubFolderRead>(
-      subFolders.size(), [&](std::size_t k) { return ReadSubFolderAhead(JoinPath(aircraftFolder, subFolders[k])); },
-      [&](std::size_t k, SubFolderRead& folder) {
+  ReadInOrder<ScannedSubFolder>(
+      subFolders.size(),
+      [&](std::size_t k) { return WithEntries(ReadSubFolderAhead(JoinPath(aircraftFolder, subFolders[k]))); },
+      [&](std::size_t k, ScannedSubFolder& folder) {
         Tell(folder, static_cast<int>(k), count, entries, errMsg, callbacks);
       });
   SortListed(entries);
@@ -56,8 +74,10 @@ std::vector<std::string> ScanReadAircraftFolder(AircraftFolderRead read, std::st
   errMsg = kLoopStep;
   std::vector<std::string> entries;
   const int count = static_cast<int>(read.subFolders.size());
-  for (int k = 0; k < count; ++k)
-    Tell(read.subFolders[static_cast<std::size_t>(k)], k, count, entries, errMsg, callbacks);
+  for (int k = 0; k < count; ++k) {
+    ScannedSubFolder folder = WithEntries(std::move(read.subFolders[static_cast<std::size_t>(k)]));
+    Tell(folder, k, count, entries, errMsg, callbacks);
+  }
   SortListed(entries);
   return entries;
 }

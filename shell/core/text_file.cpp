@@ -45,53 +45,56 @@ File Open(const std::string& path, const char* mode) {
   return file;
 }
 
-File OpenForReading(const std::string& path) {
-  RaiseUnlessRegularFile(path);
-  return Open(path, "rb");
-}
-
 void Write(File& file, std::string_view bytes) {
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.handle) != bytes.size()) RaiseWriteError();
 }
 
-// The one way a file is written: copyOf's bytes (when given) and then bytes go to the
-// pending file. copyOf is closed once copied: Windows cannot rename over a file held open.
-void WritePending(PendingFile& file, std::unique_ptr<FileForReading> copyOf, std::string_view bytes) {
-  if (copyOf) {
-    file.CopyFrom(*copyOf);
-    copyOf.reset();
+// What goes into the pending file, in this order: copyOf's bytes (when given), held, then bytes.
+// copyOf is closed once copied: Windows cannot rename over a file held open.
+struct NewContent {
+  std::unique_ptr<FileForReading> copyOf = nullptr;
+  std::string_view held = {};
+  std::string_view bytes = {};
+};
+
+// The one way a file is written: the new content is whole and on the disk before anything else.
+void WritePending(PendingFile& file, NewContent content) {
+  if (content.copyOf) {
+    file.CopyFrom(*content.copyOf);
+    content.copyOf.reset();
   }
-  file.Write(bytes);
+  file.Write(content.held);
+  file.Write(content.bytes);
   file.Finish();
 }
 
-void ReplaceThroughTempFile(const std::string& path, std::unique_ptr<FileForReading> copyOf, std::string_view bytes,
-                            const BeforeReplacing& beforeReplacing, AtALink atALink = AtALink::WriteThrough) {
+void ReplaceThroughTempFile(const std::string& path, NewContent content, const BeforeReplacing& beforeReplacing,
+                            AtALink atALink = AtALink::WriteThrough) {
   PendingFile file(path, atALink);
-  WritePending(file, std::move(copyOf), bytes);
+  WritePending(file, std::move(content));
   if (beforeReplacing) beforeReplacing();
   file.Replace();
 }
 
-// A file of a byte-order mark alone has no line to end: a line end after it would read back as a blank line.
-bool HoldsOnlyByteOrderMark(File& file, long length) {
-  char head[3] = {};
-  return length == static_cast<long>(kByteOrderMark.size()) && std::fseek(file.handle, 0, SEEK_SET) == 0 &&
-         std::fread(head, 1, sizeof head, file.handle) == sizeof head &&
-         std::string_view(head, sizeof head) == kByteOrderMark;
+// Whether a text's last line lacks its line end, so an append must end it first. A byte-order mark
+// alone has no line to end: a line end after it would read back as a blank line.
+bool EndsInsideALine(std::string_view text) {
+  return !text.empty() && text.back() != '\n' && text.back() != '\r' && text != kByteOrderMark;
 }
 
-// Whether the file's last line lacks its line end, so an append must end it first.
+// The same for a file: its last byte tells, unless it is no longer than a byte-order mark.
 bool EndsInsideALine(File& file) {
   if (std::fseek(file.handle, 0, SEEK_END) != 0) Raise(err::kPathFileAccessError);
   const long length = std::ftell(file.handle);
   if (length < 0) Raise(err::kPathFileAccessError);
-  if (length == 0) return false;
-  char last = 0;
-  if (std::fseek(file.handle, -1, SEEK_END) != 0 || std::fread(&last, 1, 1, file.handle) != 1) {
+  const long told = length <= static_cast<long>(kByteOrderMark.size()) ? length : 1;
+  char tail[3] = {};
+  if (told > 0 &&
+      (std::fseek(file.handle, -told, SEEK_END) != 0 ||
+       std::fread(tail, 1, static_cast<std::size_t>(told), file.handle) != static_cast<std::size_t>(told))) {
     Raise(err::kPathFileAccessError);
   }
-  return last != '\n' && last != '\r' && !HoldsOnlyByteOrderMark(file, length);
+  return EndsInsideALine(std::string_view(tail, static_cast<std::size_t>(told)));
 }
 
 std::string JoinedLines(const std::vector<std::string>& lines) {
@@ -217,28 +220,28 @@ void PrepareForAppend(const std::string& path) {
 
 void AppendLines(const std::string& path, const std::vector<std::string>& lines,
                  const BeforeReplacing& beforeReplacing) {
-  if (!PathExists(path)) return ReplaceThroughTempFile(path, nullptr, JoinedLines(lines), beforeReplacing);
-  bool endLineFirst = false;
-  {
-    File old = OpenForReading(path);
-    endLineFirst = EndsInsideALine(old);
-  }
-  ReplaceThroughTempFile(path, std::make_unique<FileForReading>(path),
-                         (endLineFirst ? "\r\n" : "") + JoinedLines(lines), beforeReplacing);
+  if (!PathExists(path)) return ReplaceThroughTempFile(path, {.bytes = JoinedLines(lines)}, beforeReplacing);
+  AppendLinesToContent(path, ReadFileBytes(path), lines, beforeReplacing);
+}
+
+void AppendLinesToContent(const std::string& path, std::string_view content, const std::vector<std::string>& lines,
+                          const BeforeReplacing& beforeReplacing) {
+  ReplaceThroughTempFile(
+      path, {.held = content, .bytes = (EndsInsideALine(content) ? "\r\n" : "") + JoinedLines(lines)}, beforeReplacing);
 }
 
 void ReplaceWithLines(const std::string& path, const std::vector<std::string>& lines,
                       const BeforeReplacing& beforeReplacing) {
-  ReplaceThroughTempFile(path, nullptr, JoinedLines(lines), beforeReplacing);
+  ReplaceThroughTempFile(path, {.bytes = JoinedLines(lines)}, beforeReplacing);
 }
 
 void ReplaceWithBytes(const std::string& path, const std::string& bytes, const BeforeReplacing& beforeReplacing) {
-  ReplaceThroughTempFile(path, nullptr, bytes, beforeReplacing);
+  ReplaceThroughTempFile(path, {.bytes = bytes}, beforeReplacing);
 }
 
 void CopyFileReplacing(const std::string& from, const std::string& to) {
   // Opened before anything is made: a pipe or a device is refused as every reader refuses it.
-  ReplaceThroughTempFile(to, std::make_unique<FileForReading>(from), {}, {}, AtALink::Replace);
+  ReplaceThroughTempFile(to, {.copyOf = std::make_unique<FileForReading>(from)}, {}, AtALink::Replace);
 }
 
 void CreateEmptyFile(const std::string& path) {
@@ -251,7 +254,7 @@ void CreateEmptyFile(const std::string& path) {
 void CopyFileAsNew(const std::string& from, const std::string& to) {
   auto source = std::make_unique<FileForReading>(from);
   PendingFile file(to);
-  WritePending(file, std::move(source), {});
+  WritePending(file, {.copyOf = std::move(source)});
   file.CreateNew();
 }
 

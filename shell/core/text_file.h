@@ -65,6 +65,10 @@ using BeforeReplacing = std::function<void()>;
 // gets one first, so nothing joins it.
 void AppendLines(const std::string& path, const std::vector<std::string>& lines,
                  const BeforeReplacing& beforeReplacing = {});
+// The same for a caller that holds the file's content, read under its lock: the new file is content
+// and the lines, and the file is not read again.
+void AppendLinesToContent(const std::string& path, std::string_view content, const std::vector<std::string>& lines,
+                          const BeforeReplacing& beforeReplacing = {});
 
 // The file holds exactly these lines (CR LF) afterwards.
 void ReplaceWithLines(const std::string& path, const std::vector<std::string>& lines,

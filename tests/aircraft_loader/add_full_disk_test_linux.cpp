@@ -49,8 +49,10 @@ TEST(AddActionOnAFullDisk, FailsAsAFullDiskLeavingAllThreeOrMovesAllThreeOn) {
     disk.FillLeaving(freeKilobytes * 1024);
 
     std::string errMsg;
-    const int number =
-        ErrorNumberOf([&] { AddAircraftEntries(ticked, path, 300, kStamp, errMsg, [&] { DoBackup(path, errMsg); }); });
+    const int number = ErrorNumberOf([&] {
+      AddAircraftEntries(ticked, path, 300, kStamp, errMsg,
+                         [&](std::string_view content) { DoBackupOfContent(path, content, errMsg); });
+    });
     if (number == err::kDiskFull) {
       ++failed;
       EXPECT_EQ(TempFolder::Read(path), file);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "aircraft_loader/aircraft_loader_tab.h"
@@ -73,10 +74,44 @@ struct Page0 {
 
 }  // namespace
 
+// Counts the paints a widget gets and, at the first, takes note of the page as it stood.
+struct PaintWatch : QObject {
+  std::function<void()> atFirstPaint;
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && paints++ == 0) atFirstPaint();
+    return false;
+  }
+};
+
 class AircraftLoaderTabTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void paintsTheWorkingDisplayBeforeTheWorkStarts() {
+    // Nothing else would paint it in time: the work keeps the event loop away, and the display is hidden after it.
+    Page0 p;
+    p.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    int existingRows = -1;
+    PaintWatch load;
+    load.atFirstPaint = [&] { existingRows = Rows(p.page().Tab0List3); };
+    p.page().Tab0Label9->installEventFilter(&load);
+    p.Choose(p.textFile);
+    QCOMPARE(load.paints, 1);
+    QCOMPARE(existingRows, 0);  // before the text file was read
+    QVERIFY(!p.page().Tab0Label9->isVisible());
+    p.page().Tab0Label9->removeEventFilter(&load);
+
+    Qt::CheckState firstRow = Qt::Checked;
+    PaintWatch selectAll;
+    selectAll.atFirstPaint = [&] { firstRow = RowCheckState(p.page().Tab0List2, 0); };
+    p.page().Tab0Label9->installEventFilter(&selectAll);
+    p.page().optAll->click();
+    QCOMPARE(selectAll.paints, 1);
+    QCOMPARE(firstRow, Qt::Unchecked);  // before any entry was ticked
+  }
+
   void loadsBothListsWithTheirCounts() {
     Page0 p;
     p.Choose(p.textFile);

@@ -48,7 +48,8 @@ void OneAddAction(const std::string& path, const std::vector<std::string>& ticke
   std::string errMsg;
   const ExistingAircraft read = ReadAircraftTextFile(path, errMsg);
   CheckCanAddAircraft(path, errMsg);
-  AddAircraftEntries(ticked, path, read.Number, kStamp, errMsg, [&] { DoBackup(path, errMsg); });
+  AddAircraftEntries(ticked, path, read.Number, kStamp, errMsg,
+                     [&](std::string_view content) { DoBackupOfContent(path, content, errMsg); });
 }
 
 // Each generation of the file by size and hash: what it holds after 0, 1, 2 ... add actions.

@@ -40,7 +40,7 @@ TEST(TwoCopiesAddingAircraft, NeverLoseAnEntryNorUseANumberTwice) {
       const ExistingAircraft loaded = ReadAircraftTextFile(path, errMsg);
       const std::string title = "Copy" + std::to_string(copy) + " Add" + std::to_string(add);
       AddAircraftEntries({title + " 250", title + " Twin 300"}, path, loaded.Number, kStamp, errMsg,
-                         [&] { DoBackup(path, errMsg); });
+                         [&](std::string_view content) { DoBackupOfContent(path, content, errMsg); });
     }
   });
   for (const int status : statuses) EXPECT_EQ(status, 0);

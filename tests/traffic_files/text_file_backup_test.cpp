@@ -38,22 +38,41 @@ TEST_F(TextFileBackupTest, KeepsTwoGenerations) {
       {"an empty file is not backed up", std::string(), old, std::nullopt, old, std::nullopt},
       {"a missing file is not backed up", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string path = PathOf("aircraft_mine.txt");
-    for (const std::string& file : {path, BackupPath(path, 1), BackupPath(path, 2)}) std::filesystem::remove(file);
-    if (c.file) Write("aircraft_mine.txt", *c.file);
-    if (c.b1) Write("aircraft_mine.txt.Backup1", *c.b1);
-    if (c.b2) Write("aircraft_mine.txt.Backup2", *c.b2);
+  // The file read by the backup itself, or its content as the caller read it.
+  for (const bool held : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (held ? ", content held" : ", file read"));
+      const std::string path = PathOf("aircraft_mine.txt");
+      for (const std::string& file : {path, BackupPath(path, 1), BackupPath(path, 2)}) std::filesystem::remove(file);
+      if (c.file) Write("aircraft_mine.txt", *c.file);
+      if (c.b1) Write("aircraft_mine.txt.Backup1", *c.b1);
+      if (c.b2) Write("aircraft_mine.txt.Backup2", *c.b2);
 
-    std::string errMsg;
-    DoBackup(path, errMsg);
+      std::string errMsg;
+      if (held) {
+        DoBackupOfContent(path, c.file.value_or(""), errMsg);
+      } else {
+        DoBackup(path, errMsg);
+      }
 
-    const auto content = [](const std::string& file) { return Exists(file) ? Content(Read(file)) : std::nullopt; };
-    EXPECT_EQ(content(path), c.file);
-    EXPECT_EQ(content(BackupPath(path, 1)), c.b1After);
-    EXPECT_EQ(content(BackupPath(path, 2)), c.b2After);
+      const auto content = [](const std::string& file) { return Exists(file) ? Content(Read(file)) : std::nullopt; };
+      EXPECT_EQ(content(path), c.file);
+      EXPECT_EQ(content(BackupPath(path, 1)), c.b1After);
+      EXPECT_EQ(content(BackupPath(path, 2)), c.b2After);
+      EXPECT_TRUE(testing::TempFilesBeside(path).empty());
+    }
   }
+}
+
+TEST_F(TextFileBackupTest, AHeldContentIsWhatTheFirstBackupHoldsWhateverTheFileHoldsNow) {
+  // The add backs up the content its new file was made from, not a later edit made beside it.
+  const std::string path = Write("aircraft_mine.txt", "AC#2,250,\"Edited since\"\r\n");
+  Write("aircraft_mine.txt.Backup1", "AC#1,250,\"Old\"\r\n");
+  std::string errMsg;
+  DoBackupOfContent(path, "AC#1,250,\"Read\"\r\n", errMsg);
+  EXPECT_EQ(Read(BackupPath(path, 1)), "AC#1,250,\"Read\"\r\n");
+  EXPECT_EQ(Read(BackupPath(path, 2)), "AC#1,250,\"Old\"\r\n");
+  EXPECT_EQ(Read(path), "AC#2,250,\"Edited since\"\r\n");
 }
 
 TEST_F(TextFileBackupTest, ABackupThatCannotBeWrittenIsReportedAndTheGenerationsStayWhole) {
