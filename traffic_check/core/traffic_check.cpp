@@ -156,7 +156,8 @@ class Checker {
   }
 
   // Where an airport the airport file lacks is: its master list line's, when that reads.
-  static std::optional<AirportPosition> MasterListPosition(AirportKey airport, const std::vector<std::string>& masterLines,
+  static std::optional<AirportPosition> MasterListPosition(AirportKey airport,
+                                                           const std::vector<std::string>& masterLines,
                                                            const MasterListIndex& master) {
     const auto line = master.find(airport);
     if (line == master.end()) return std::nullopt;
