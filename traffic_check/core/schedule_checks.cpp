@@ -14,6 +14,7 @@
 #include "traffic_check/core/finding_texts.h"
 #include "flight_schedule/great_circle.h"
 #include "flight_schedule/plan_times.h"
+#include "shell/core/side_by_side.h"
 
 namespace orvelle {
 namespace {
@@ -263,26 +264,24 @@ void CheckSchedules(const FlightPlans& plans, const AircraftEntries& aircraft, c
     places.emplace(key, SpherePointOf(GeoPoint{position.latitude, position.longitude}));
   }
   // Each plan's times on its own, in ranges side by side: a leg's distance takes its trigonometry.
-  constexpr std::size_t kSmallestRange = 2048;
-  constexpr std::size_t kMostRanges = 8;
+  // More ranges than threads, so that no thread waits long for the last range of another.
+  constexpr std::size_t kSmallestRange = 512;
+  constexpr std::size_t kMostRanges = 64;
   const std::size_t count = plans.plans.size();
   const std::size_t ranges = std::clamp<std::size_t>(count / kSmallestRange, 1, kMostRanges);
   std::vector<RangeFindings> found(ranges);
-  const auto checkRange = [&](std::size_t r) {
-    std::vector<LegTimes> times;  // of the plan at hand, kept for the next
-    RangePlaces rangePlaces(places, elsewhere);
-    for (std::size_t p = r * count / ranges; p < (r + 1) * count / ranges; ++p) {
-      const FlightPlan& plan = plans.plans[p];
-      const auto speed = speeds.find(plan.aircraftNumber);
-      CheckPlanTimes(plan, speed == speeds.end() ? 0 : speed->second, rangePlaces, fileName, times, found[r]);
-    }
-  };
   {
-    std::vector<std::future<void>> others;
-    for (std::size_t r = 1; r < ranges; ++r) others.push_back(std::async(std::launch::async, checkRange, r));
-    others.push_back(std::async(std::launch::async, [&] { CheckLines(plans, fileName, findings); }));
-    checkRange(0);
-    for (std::future<void>& other : others) other.get();
+    auto lines = std::async(std::launch::async, [&] { CheckLines(plans, fileName, findings); });
+    SideBySide(ranges, [&](std::size_t r) {
+      std::vector<LegTimes> times;  // of the plan at hand, kept for the next
+      RangePlaces rangePlaces(places, elsewhere);
+      for (std::size_t p = r * count / ranges; p < (r + 1) * count / ranges; ++p) {
+        const FlightPlan& plan = plans.plans[p];
+        const auto speed = speeds.find(plan.aircraftNumber);
+        CheckPlanTimes(plan, speed == speeds.end() ? 0 : speed->second, rangePlaces, fileName, times, found[r]);
+      }
+    });
+    lines.get();
   }
   std::unordered_set<AirportKey> told;
   for (RangeFindings& range : found) {
