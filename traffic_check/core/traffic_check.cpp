@@ -374,6 +374,9 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
   if (filesApart.get() && !scanEnded && !sources.aircraftFolder.empty()) {
     installedChecker.Installed(files.aircraft, installed);
   }
+  // Freed at once, while the schedules may still be under way: tens of thousands of small blocks,
+  // many of them made on the reading threads, take milliseconds to free.
+  installed = InstalledTitles{};
   // A master list that cannot be read is the error told before the scan's, as when it was read first.
   try {
     reading.get();
@@ -395,6 +398,11 @@ std::vector<Finding> CheckTrafficSet(const TrafficSet& set, const CheckSources& 
     }
     checker.Take(installedChecker);
   }
+  // The master list and the set's files freed side by side, for the same reason.
+  auto masterFreed = std::async(std::launch::async, [&master] { master = MasterListRead{}; });
+  files = SetFiles{};
+  others.clear();
+  masterFreed.get();
   report(1, 1);
   return checker.Findings();
 }
