@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "bench/evict_from_cache.h"
 #include "bench/plain_read.h"
 
 namespace orvelle::bench {
@@ -27,6 +28,29 @@ class MedianReporter : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double> medians_;
 };
+
+// "<label> X ms, raw read Y ms (medians): Z times the raw read (target: ...)" when both ran.
+void PrintComparison(const std::map<std::string, double>& medians, const std::string& rawName,
+                     const std::string& workName, const std::string& label, const char* target) {
+  const auto raw = medians.find(rawName);
+  const auto measured = medians.find(workName);
+  if (raw != medians.end() && measured != medians.end() && raw->second > 0) {
+    std::printf("%s %.1f ms, raw read %.1f ms (medians): %.2f times the raw read (target: %s)\n", label.c_str(),
+                measured->second, raw->second, measured->second / raw->second, target);
+  }
+}
+
+// Each iteration of work from a cold cache: every file of read evicted first, untimed.
+BenchmarkWork FromColdCache(const FilesRead& read, WorkOnce once) {
+  return [&read, once = std::move(once)](benchmark::State& state) {
+    for (auto _ : state) {
+      state.PauseTiming();
+      for (const std::string& file : read.files) EvictFromCache(file);
+      state.ResumeTiming();
+      once(state);
+    }
+  };
+}
 
 }  // namespace
 
@@ -67,13 +91,23 @@ void CompareWithRawRead(const FilesRead& read, const char* workName, BenchmarkWo
                         const char* target) {
   RegisterRawRead("BM_RawRead", read);
   RegisterRepeated(workName, std::move(work));
+  PrintComparison(RunKeepingMedians(), "BM_RawRead", workName, label, target);
+}
+
+void CompareWithRawReadWarmAndCold(const FilesRead& read, const std::string& workName, WorkOnce once, const char* label,
+                                   const char* target) {
+  RegisterRawRead("BM_RawRead", read);
+  RegisterRepeated(workName, [once](benchmark::State& state) {
+    for (auto _ : state) once(state);
+  });
+  const std::string coldName = workName + "_Cold";
+  RegisterRepeated("BM_RawRead_Cold", FromColdCache(read, [&read](benchmark::State&) {
+                     benchmark::DoNotOptimize(ReadAsPlainlyAsPossible(read));
+                   }));
+  RegisterRepeated(coldName, FromColdCache(read, once));
   const std::map<std::string, double> medians = RunKeepingMedians();
-  const auto raw = medians.find("BM_RawRead");
-  const auto measured = medians.find(workName);
-  if (raw != medians.end() && measured != medians.end() && raw->second > 0) {
-    std::printf("%s %.1f ms, raw read %.1f ms (medians): %.2f times the raw read (target: %s)\n", label,
-                measured->second, raw->second, measured->second / raw->second, target);
-  }
+  PrintComparison(medians, "BM_RawRead", workName, label, target);
+  PrintComparison(medians, "BM_RawRead_Cold", coldName, std::string(label) + " from a cold cache", target);
 }
 
 }  // namespace orvelle::bench

@@ -38,4 +38,14 @@ std::map<std::string, double> RunKeepingMedians();
 void CompareWithRawRead(const FilesRead& read, const char* workName, BenchmarkWork work, const char* label,
                         const char* target);
 
+// The work done once, in a benchmark's iteration (it may set the state's counters).
+using WorkOnce = std::function<void(benchmark::State&)>;
+
+// As CompareWithRawRead with the work done once an iteration, and then the floor and the work again
+// ("BM_RawRead_Cold", workName + "_Cold") from a cold cache: every file of read evicted from the
+// system's cache before each iteration, untimed. A second line compares those:
+// "<label> from a cold cache X ms, raw read Y ms (medians): Z times the raw read (target: ...)".
+void CompareWithRawReadWarmAndCold(const FilesRead& read, const std::string& workName, WorkOnce once, const char* label,
+                                   const char* target);
+
 }  // namespace orvelle::bench

@@ -1,6 +1,7 @@
 // "Check Traffic Set" on a large set: 20,000 flight plan lines of 5 legs, 5,000 aircraft
 // entries and 2,000 airports, against a 2,000-folder install and the master list, compared
-// with listing the aircraft folder and reading the same files with plain open/read in the same run.
+// with listing the aircraft folder and reading the same files with plain open/read in the same run,
+// from the system's cache and from a cold cache.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -79,13 +80,10 @@ Generated Generate(const fs::path& root) {
 
 const Generated* generated = nullptr;
 
-void BM_CheckTrafficSet(benchmark::State& state) {
-  std::size_t found = 0;
-  for (auto _ : state) {
-    std::string errMsg;
-    found = CheckTrafficSet(generated->set, generated->sources, {}, errMsg).size();
-    benchmark::DoNotOptimize(found);
-  }
+void CheckOnce(benchmark::State& state) {
+  std::string errMsg;
+  const std::size_t found = CheckTrafficSet(generated->set, generated->sources, {}, errMsg).size();
+  benchmark::DoNotOptimize(found);
   state.counters["findings"] = static_cast<double>(found);
 }
 
@@ -100,7 +98,7 @@ int main(int argc, char** argv) {
   const Generated made = Generate(root);
   generated = &made;
 
-  bench::CompareWithRawRead(made.read, "BM_CheckTrafficSet", BM_CheckTrafficSet, "Check", "at most 2");
+  bench::CompareWithRawReadWarmAndCold(made.read, "BM_CheckTrafficSet", CheckOnce, "Check", "at most 1");
   fs::remove_all(root);
   return 0;
 }

@@ -9,22 +9,12 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-struct Vector3 {
-  double x, y, z;
-};
-
-Vector3 UnitVectorOf(GeoPoint point) {
-  const double lat = point.latitude * kRadiansPerDegree;
-  const double lon = point.longitude * kRadiansPerDegree;
-  return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
-}
-
-GeoPoint PointOf(Vector3 v) {
+GeoPoint PointOf(SpherePoint v) {
   const double horizontal = std::hypot(v.x, v.y);
   return {std::atan2(v.z, horizontal) / kRadiansPerDegree, std::atan2(v.y, v.x) / kRadiansPerDegree};
 }
 
-double AngleBetween(Vector3 a, Vector3 b) {
+double AngleBetween(SpherePoint a, SpherePoint b) {
   // atan2 of the cross product's length and the dot product keeps short and antipodal angles exact.
   const double cx = a.y * b.z - a.z * b.y;
   const double cy = a.z * b.x - a.x * b.z;
@@ -32,7 +22,7 @@ double AngleBetween(Vector3 a, Vector3 b) {
   return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), a.x * b.x + a.y * b.y + a.z * b.z);
 }
 
-Vector3 Slerp(Vector3 a, Vector3 b, double angle, double fraction) {
+SpherePoint Slerp(SpherePoint a, SpherePoint b, double angle, double fraction) {
   if (angle < 1e-12) return a;
   const double sinAngle = std::sin(angle);
   const double wa = std::sin((1 - fraction) * angle) / sinAngle;
@@ -42,25 +32,35 @@ Vector3 Slerp(Vector3 a, Vector3 b, double angle, double fraction) {
 
 }  // namespace
 
+SpherePoint SpherePointOf(GeoPoint point) {
+  const double lat = point.latitude * kRadiansPerDegree;
+  const double lon = point.longitude * kRadiansPerDegree;
+  return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+}
+
 double DistanceKm(GeoPoint from, GeoPoint to) {
-  return AngleBetween(UnitVectorOf(from), UnitVectorOf(to)) * kEarthRadiusKm;
+  return AngleBetween(SpherePointOf(from), SpherePointOf(to)) * kEarthRadiusKm;
 }
 
 double DistanceNauticalMiles(GeoPoint from, GeoPoint to) {
+  return NauticalMilesBetween(SpherePointOf(from), SpherePointOf(to));
+}
+
+double NauticalMilesBetween(const SpherePoint& from, const SpherePoint& to) {
   constexpr double kKmPerNauticalMile = 1.852;
-  return DistanceKm(from, to) / kKmPerNauticalMile;
+  return AngleBetween(from, to) * kEarthRadiusKm / kKmPerNauticalMile;
 }
 
 GeoPoint PointAlong(GeoPoint from, GeoPoint to, double fraction) {
-  const Vector3 a = UnitVectorOf(from);
-  const Vector3 b = UnitVectorOf(to);
+  const SpherePoint a = SpherePointOf(from);
+  const SpherePoint b = SpherePointOf(to);
   return PointOf(Slerp(a, b, AngleBetween(a, b), std::clamp(fraction, 0.0, 1.0)));
 }
 
 std::vector<GeoPoint> GreatCirclePoints(GeoPoint from, GeoPoint to, int count) {
   count = std::max(count, 1);
-  const Vector3 a = UnitVectorOf(from);
-  const Vector3 b = UnitVectorOf(to);
+  const SpherePoint a = SpherePointOf(from);
+  const SpherePoint b = SpherePointOf(to);
   const double angle = AngleBetween(a, b);
   std::vector<GeoPoint> points;
   points.reserve(static_cast<std::size_t>(count) + 1);

@@ -12,9 +12,17 @@ struct GeoPoint {
   double longitude = 0;  // east positive
 };
 
-// Along the great circle.
+// A point as the unit vector from the earth's centre to it. A place many legs use is turned
+// once: a distance between two of them takes no sine or cosine.
+struct SpherePoint {
+  double x = 0, y = 0, z = 0;
+};
+SpherePoint SpherePointOf(GeoPoint point);
+
+// Along the great circle; the same from the points and from their sphere points.
 double DistanceKm(GeoPoint from, GeoPoint to);
 double DistanceNauticalMiles(GeoPoint from, GeoPoint to);
+double NauticalMilesBetween(const SpherePoint& from, const SpherePoint& to);
 
 // The point fraction (0 to 1) of the way from from to to along the great circle; its longitude
 // in -180..180.

@@ -15,35 +15,49 @@ std::optional<int> PeriodMinutes(std::string_view period) {
 }
 
 std::optional<PlanTime> ReadPlanTime(std::string_view text) {
+  // One pass over the bytes: the check reads two times for every leg of a set.
   PlanTime time;
-  if (text.starts_with('@')) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  if (at != end && *at == '@') {
     time.setArrival = true;
-    text.remove_prefix(1);
+    ++at;
   } else if (text.starts_with("TNG")) {
     time.touchAndGo = true;
-    text.remove_prefix(3);
+    at += 3;
   }
-  // Up to two day fields before the clock: "d/" or "w/d/".
-  std::array<int, 2> days{};
-  int dayFields = 0;
-  for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/')) {
-    if (dayFields == 2 || !AllDigits(text.substr(0, slash), 1, 2)) return std::nullopt;
-    days[static_cast<std::size_t>(dayFields++)] = DigitsValue(text.substr(0, slash));
-    text.remove_prefix(slash + 1);
+  // Two digits at at, or one where one will do, and no digit after them; passed over.
+  const auto digits = [&](bool oneWillDo, int& value) {
+    if (at == end || !IsDigit(*at)) return false;
+    value = *at++ - '0';
+    if (at != end && IsDigit(*at)) {
+      value = value * 10 + (*at++ - '0');
+    } else if (!oneWillDo) {
+      return false;
+    }
+    return at == end || !IsDigit(*at);
+  };
+  // Up to two day fields before the clock: "d/" or "w/d/", then the hours.
+  std::array<int, 3> numbers{};
+  std::size_t count = 0;
+  for (;;) {
+    if (!digits(true, numbers[count++]) || at == end) return std::nullopt;
+    if (*at == ':') break;
+    if (*at != '/' || count == numbers.size()) return std::nullopt;
+    ++at;
   }
-  const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos) return std::nullopt;
-  const std::string_view hours = text.substr(0, colon);
-  std::string_view minutes = text.substr(colon + 1);
-  if (const std::size_t seconds = minutes.find(':'); seconds != std::string_view::npos) {
-    if (!AllDigits(minutes.substr(seconds + 1), 2, 2)) return std::nullopt;
-    minutes = minutes.substr(0, seconds);
+  ++at;
+  int minutes = 0;
+  if (!digits(false, minutes)) return std::nullopt;
+  if (at != end) {
+    int seconds = 0;
+    if (*at++ != ':' || !digits(false, seconds) || at != end) return std::nullopt;
   }
-  if (!AllDigits(hours, 1, 2) || !AllDigits(minutes, 2, 2)) return std::nullopt;
-  if (DigitsValue(hours) > 23 || DigitsValue(minutes) > 59) return std::nullopt;
-  const int day = dayFields == 2 ? days[0] * 7 + days[1] : days[0];
-  time.minutes = day * kMinutesPerDay + DigitsValue(hours) * kMinutesPerHour + DigitsValue(minutes);
-  time.hasDay = dayFields > 0;
+  const int hours = numbers[count - 1];
+  if (hours > 23 || minutes > 59) return std::nullopt;
+  const int day = count == 3 ? numbers[0] * 7 + numbers[1] : count == 2 ? numbers[0] : 0;
+  time.minutes = day * kMinutesPerDay + hours * kMinutesPerHour + minutes;
+  time.hasDay = count > 1;
   return time;
 }
 

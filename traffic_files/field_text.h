@@ -9,7 +9,7 @@ inline bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// Without blanks and tabs at both ends. Inline, as the next two: the readers call them for
+// Without blanks and tabs at both ends. Inline, as the next three: the readers call them for
 // every field of a large file.
 inline std::string_view Trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -28,7 +28,11 @@ inline bool AllDigits(std::string_view text, std::size_t fewest, std::size_t mos
 }
 
 // The value of text that passed AllDigits with at most 9 digits.
-int DigitsValue(std::string_view digits);
+inline int DigitsValue(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
 
 // text equals lower (given in lower case) with ASCII case ignored.
 bool EqualsIgnoringCase(std::string_view text, std::string_view lower);

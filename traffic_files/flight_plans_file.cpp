@@ -1,7 +1,6 @@
 #include "traffic_files/flight_plans_file.h"
 
 #include <algorithm>
-#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "traffic_files/airport_code.h"
 #include "traffic_files/field_text.h"
 #include "shell/core/line_reader.h"
+#include "shell/core/side_by_side.h"
 
 namespace orvelle {
 namespace {
@@ -29,20 +29,37 @@ bool ReadDigits(const char*& at, const char* end, std::ptrdiff_t fewest, std::pt
   return true;
 }
 
+// Two digits at at, or one where one will do, and no digit after them; passed over. A time's
+// fields, two times a leg, are read by this rather than by the general loop.
+bool ReadTwoDigits(const char*& at, const char* end, bool oneWillDo, int& value) {
+  const char* p = at;
+  if (p == end || !IsDigit(*p)) return false;
+  int digits = *p++ - '0';
+  if (p != end && IsDigit(*p)) {
+    digits = digits * 10 + (*p++ - '0');
+  } else if (!oneWillDo) {
+    return false;
+  }
+  if (p != end && IsDigit(*p)) return false;
+  at = p;
+  value = digits;
+  return true;
+}
+
 // A time at at, passed over: up to two day fields, "d/" or "w/d/", then hh:mm or hh:mm:ss.
 bool ReadTime(const char*& at, const char* end) {
   const char* p = at;
   int value = 0;
   for (int days = 0;; ++days) {
-    if (!ReadDigits(p, end, 1, 2, value)) return false;
+    if (!ReadTwoDigits(p, end, true, value)) return false;
     if (days == 2 || p == end || *p != '/') break;
     ++p;
   }
   if (value > 23 || p == end || *p++ != ':') return false;
-  if (!ReadDigits(p, end, 2, 2, value) || value > 59) return false;
+  if (!ReadTwoDigits(p, end, false, value) || value > 59) return false;
   if (p != end && *p == ':') {
     ++p;
-    if (!ReadDigits(p, end, 2, 2, value) || value > 59) return false;
+    if (!ReadTwoDigits(p, end, false, value) || value > 59) return false;
   }
   at = p;
   return true;
@@ -332,8 +349,9 @@ bool IsArrivalTime(std::string_view text) {
 FlightPlans ReadFlightPlans(std::string_view bytes) {
   // Pieces of a large file that start after a line feed are read side by side: a line feed
   // always ends a line, so each piece's lines are the file's, counted from the piece's start.
-  constexpr std::size_t kSmallestPiece = std::size_t{1} << 20;
-  constexpr std::size_t kMostPieces = 4;
+  // More pieces than threads, so that no thread waits long for the last piece of another.
+  constexpr std::size_t kSmallestPiece = std::size_t{1} << 17;
+  constexpr std::size_t kMostPieces = 64;
   const std::size_t wanted = std::clamp<std::size_t>(bytes.size() / kSmallestPiece, 1, kMostPieces);
   std::vector<std::size_t> starts{0};
   for (std::size_t i = 1; i < wanted; ++i) {
@@ -349,15 +367,8 @@ FlightPlans ReadFlightPlans(std::string_view bytes) {
   starts.push_back(bytes.size());
 
   std::vector<Piece> pieces(starts.size() - 1);
-  const auto readPiece = [&](std::size_t i) {
-    ReadPiece(bytes.substr(starts[i], starts[i + 1] - starts[i]), pieces[i]);
-  };
-  {
-    std::vector<std::future<void>> others;
-    for (std::size_t i = 1; i < pieces.size(); ++i) others.push_back(std::async(std::launch::async, readPiece, i));
-    readPiece(0);
-    for (std::future<void>& other : others) other.get();
-  }
+  SideBySide(pieces.size(),
+             [&](std::size_t i) { ReadPiece(bytes.substr(starts[i], starts[i + 1] - starts[i]), pieces[i]); });
 
   FlightPlans read;
   std::size_t plans = 0;

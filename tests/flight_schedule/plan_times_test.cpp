@@ -34,6 +34,22 @@ TEST(PlanTimes, Times) {
       {"1/2/3/04:00", std::nullopt, false},
       {"x/04:00", std::nullopt, false},
       {"noon", std::nullopt, false},
+      {"12:30:99", 750, false},  // seconds are dropped unread
+      {"1/2:00", 1560, true},
+      {"12:30:4", std::nullopt, false},
+      {"12:30:", std::nullopt, false},
+      {"12:30:45:00", std::nullopt, false},
+      {"12:345", std::nullopt, false},
+      {"123:00", std::nullopt, false},
+      {"12:30x", std::nullopt, false},
+      {"12:30/1", std::nullopt, false},
+      {"@TNG12:00", std::nullopt, false},
+      {"/12:00", std::nullopt, false},
+      {"1//12:00", std::nullopt, false},
+      {"123/12:00", std::nullopt, false},
+      {"1/2/", std::nullopt, false},
+      {"12", std::nullopt, false},
+      {"", std::nullopt, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -6,6 +6,7 @@
 #include <future>
 #include <iterator>
 #include <map>
+#include <memory_resource>
 #include <tuple>
 #include <unordered_set>
 
@@ -13,6 +14,7 @@
 #include "traffic_check/core/finding_texts.h"
 #include "flight_schedule/great_circle.h"
 #include "flight_schedule/plan_times.h"
+#include "shell/core/side_by_side.h"
 
 namespace orvelle {
 namespace {
@@ -95,8 +97,36 @@ struct RangeFindings {
   std::vector<std::pair<AirportKey, Finding>> withoutPosition;
 };
 
+// Where each airport with a position is, turned once for all its legs.
+using AirportPlaces = std::unordered_map<AirportKey, SpherePoint>;
+
+// The places a range of plans flies between: the listed ones, and those found elsewhere as the
+// range meets them (none found is kept too).
+class RangePlaces {
+ public:
+  RangePlaces(const AirportPlaces& listed, const PositionElsewhere& elsewhere)
+      : listed_(listed), elsewhere_(elsewhere) {}
+
+  const SpherePoint* Find(AirportKey airport) {
+    if (const auto listed = listed_.find(airport); listed != listed_.end()) return &listed->second;
+    if (!elsewhere_) return nullptr;
+    const auto [found, isNew] = found_.try_emplace(airport);
+    if (isNew) {
+      if (const std::optional<AirportPosition> position = elsewhere_(airport)) {
+        found->second = SpherePointOf(GeoPoint{position->latitude, position->longitude});
+      }
+    }
+    return found->second ? &*found->second : nullptr;
+  }
+
+ private:
+  const AirportPlaces& listed_;
+  const PositionElsewhere& elsewhere_;
+  std::unordered_map<AirportKey, std::optional<SpherePoint>> found_;
+};
+
 // The times and distances of one plan: the rules each plan keeps on its own.
-void CheckPlanTimes(const FlightPlan& plan, double speed, const AirportPositions& positions, std::string_view fileName,
+void CheckPlanTimes(const FlightPlan& plan, double speed, RangePlaces& places, std::string_view fileName,
                     std::vector<LegTimes>& times, RangeFindings& out) {
   PlanChecker add(plan, fileName, out.findings);
   const std::optional<int> periodMinutes = PeriodMinutes(plan.period);
@@ -133,7 +163,9 @@ void CheckPlanTimes(const FlightPlan& plan, double speed, const AirportPositions
     const FlightPlanLeg& leg = plan.legs[i];
     const std::string_view from = plan.legs[(i + plan.legs.size() - 1) % plan.legs.size()].destination;
     const LegTimes& time = times[i];
-    if (KeyOfAirport(from) == KeyOfAirport(leg.destination)) {
+    const AirportKey fromKey = KeyOfAirport(from);
+    const AirportKey toKey = KeyOfAirport(leg.destination);
+    if (fromKey == toKey) {
       if (!time.arrival.touchAndGo) {
         add.Add(texts::kSameAirport, LegName(i) + ": " + std::string(from) + " to " + std::string(leg.destination),
                 leg.destination);
@@ -141,11 +173,11 @@ void CheckPlanTimes(const FlightPlan& plan, double speed, const AirportPositions
       continue;
     }
     if (time.arrival.touchAndGo || !timesGood) continue;
-    const auto fromPosition = positions.find(KeyOfAirport(from));
-    const auto toPosition = positions.find(KeyOfAirport(leg.destination));
-    if (fromPosition == positions.end() || toPosition == positions.end()) {
+    const SpherePoint* const fromPlace = places.Find(fromKey);
+    const SpherePoint* const toPlace = places.Find(toKey);
+    if (!fromPlace || !toPlace) {
       for (const std::string_view code : {from, leg.destination}) {
-        if (positions.contains(KeyOfAirport(code))) continue;
+        if (places.Find(KeyOfAirport(code))) continue;
         std::vector<Finding> one;
         PlanChecker(plan, fileName, one)
             .Add(texts::kNoPosition, LegName(i) + ": " + std::string(code), leg.destination);
@@ -154,8 +186,7 @@ void CheckPlanTimes(const FlightPlan& plan, double speed, const AirportPositions
       continue;
     }
     if (speed <= 0) continue;
-    const double miles = DistanceNauticalMiles(GeoPoint{fromPosition->second.latitude, fromPosition->second.longitude},
-                                               GeoPoint{toPosition->second.latitude, toPosition->second.longitude});
+    const double miles = NauticalMilesBetween(*fromPlace, *toPlace);
     const double needed = miles / speed * 60;
     const auto scheduled = static_cast<double>(time.duration);
     // Made only for a finding: most legs have none.
@@ -174,16 +205,18 @@ void CheckPlanTimes(const FlightPlan& plan, double speed, const AirportPositions
 
 // The rules across lines: registrations and flight numbers, with the line-wide counts.
 void CheckLines(const FlightPlans& plans, std::string_view fileName, std::vector<Finding>& findings) {
+  // The maps' nodes from one arena: a node each line, freed at once.
+  std::pmr::monotonic_buffer_resource arena;
   // The first line of each registration, and how many lines have it.
-  std::unordered_map<std::string_view, std::pair<const FlightPlan*, std::size_t>> registrations;
+  std::pmr::unordered_map<std::string_view, std::pair<const FlightPlan*, std::size_t>> registrations(&arena);
   registrations.reserve(plans.plans.size());
   for (const FlightPlan& plan : plans.plans) {
     auto& [first, lines] = registrations.try_emplace(plan.registration, &plan, 0).first->second;
     ++lines;
   }
   // Only a registration of several lines can reuse a flight number at one time.
-  std::map<std::tuple<std::string_view, std::string_view, long>, std::size_t> flights;
-  std::unordered_set<std::string_view> repeatedTexts;  // of the lines whose registration other lines have
+  std::pmr::map<std::tuple<std::string_view, std::string_view, long>, std::size_t> flights(&arena);
+  std::pmr::unordered_set<std::string_view> repeatedTexts(&arena);  // of the lines whose registration other lines have
   for (const FlightPlan& plan : plans.plans) {
     PlanChecker add(plan, fileName, findings);
     const auto& [first, lineCount] = registrations.at(plan.registration);
@@ -222,29 +255,33 @@ void CheckLines(const FlightPlans& plans, std::string_view fileName, std::vector
 }  // namespace
 
 void CheckSchedules(const FlightPlans& plans, const AircraftEntries& aircraft, const AirportPositions& positions,
-                    std::string_view fileName, std::vector<Finding>& findings) {
+                    std::string_view fileName, std::vector<Finding>& findings, const PositionElsewhere& elsewhere) {
   std::unordered_map<int, double> speeds;
   for (const AircraftEntry& entry : aircraft.entries) speeds.emplace(entry.number, DigitsValue(entry.speed));
+  AirportPlaces places;
+  places.reserve(positions.size());
+  for (const auto& [key, position] : positions) {
+    places.emplace(key, SpherePointOf(GeoPoint{position.latitude, position.longitude}));
+  }
   // Each plan's times on its own, in ranges side by side: a leg's distance takes its trigonometry.
-  constexpr std::size_t kSmallestRange = 4096;
-  constexpr std::size_t kMostRanges = 4;
+  // More ranges than threads, so that no thread waits long for the last range of another.
+  constexpr std::size_t kSmallestRange = 512;
+  constexpr std::size_t kMostRanges = 64;
   const std::size_t count = plans.plans.size();
   const std::size_t ranges = std::clamp<std::size_t>(count / kSmallestRange, 1, kMostRanges);
   std::vector<RangeFindings> found(ranges);
-  const auto checkRange = [&](std::size_t r) {
-    std::vector<LegTimes> times;  // of the plan at hand, kept for the next
-    for (std::size_t p = r * count / ranges; p < (r + 1) * count / ranges; ++p) {
-      const FlightPlan& plan = plans.plans[p];
-      const auto speed = speeds.find(plan.aircraftNumber);
-      CheckPlanTimes(plan, speed == speeds.end() ? 0 : speed->second, positions, fileName, times, found[r]);
-    }
-  };
   {
-    std::vector<std::future<void>> others;
-    for (std::size_t r = 1; r < ranges; ++r) others.push_back(std::async(std::launch::async, checkRange, r));
-    others.push_back(std::async(std::launch::async, [&] { CheckLines(plans, fileName, findings); }));
-    checkRange(0);
-    for (std::future<void>& other : others) other.get();
+    auto lines = std::async(std::launch::async, [&] { CheckLines(plans, fileName, findings); });
+    SideBySide(ranges, [&](std::size_t r) {
+      std::vector<LegTimes> times;  // of the plan at hand, kept for the next
+      RangePlaces rangePlaces(places, elsewhere);
+      for (std::size_t p = r * count / ranges; p < (r + 1) * count / ranges; ++p) {
+        const FlightPlan& plan = plans.plans[p];
+        const auto speed = speeds.find(plan.aircraftNumber);
+        CheckPlanTimes(plan, speed == speeds.end() ? 0 : speed->second, rangePlaces, fileName, times, found[r]);
+      }
+    });
+    lines.get();
   }
   std::unordered_set<AirportKey> told;
   for (RangeFindings& range : found) {

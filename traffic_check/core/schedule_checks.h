@@ -1,6 +1,8 @@
 #pragma once
 // Whether a set's flight plans fly as written: times in order and within the period, leg times
 // against the great-circle distance at the aircraft's cruise speed, levels, registrations.
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,10 +29,14 @@ inline constexpr long kLongestLegMinutes = 20 * 60;
 inline constexpr int kHighestFlightLevel = 600;
 
 using AirportPositions = std::unordered_map<AirportKey, AirportPosition>;
+// Where an airport that positions lacks is, when another list knows it; asked side by side, at
+// most once an airport for each range of plans checked on its own.
+using PositionElsewhere = std::function<std::optional<AirportPosition>(AirportKey airport)>;
 
 // The schedule findings of one set's flight plans file (fileName, a text that outlives them), in no order.
 void CheckSchedules(const FlightPlans& plans, const AircraftEntries& aircraft, const AirportPositions& positions,
-                    std::string_view fileName, std::vector<Finding>& findings);
+                    std::string_view fileName, std::vector<Finding>& findings,
+                    const PositionElsewhere& elsewhere = {});
 
 // A registration on a line of this set's plans that another set's plans file (otherName) flies too.
 void CheckRegistrationsAgainst(const FlightPlans& plans, std::string_view fileName, const FlightPlans& other,

@@ -3,6 +3,8 @@
 #include <exception>
 #include <future>
 #include <iterator>
+#include <memory_resource>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -53,7 +55,9 @@ class Checker {
 
   // Kind 6 for flight plans; kind 4 both ways.
   void AircraftNumbers(const FlightPlans& plans, const AircraftEntries& aircraft) {
-    std::unordered_map<int, const AircraftEntry*> defined;
+    // The maps' nodes from one arena: a node each entry and line, freed at once.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_map<int, const AircraftEntry*> defined(&arena);
     defined.reserve(aircraft.entries.size());
     for (const AircraftEntry& entry : aircraft.entries) {
       const auto [first, isNew] = defined.emplace(entry.number, &entry);
@@ -65,7 +69,7 @@ class Checker {
     }
     // A plan's AC# is at most kHighestAircraftNumber: one flag each.
     std::vector<bool> used(kHighestAircraftNumber + 1);
-    std::unordered_map<std::string_view, std::size_t> lines;
+    std::pmr::unordered_map<std::string_view, std::size_t> lines(&arena);
     lines.reserve(plans.plans.size());
     for (const FlightPlan& plan : plans.plans) {
       used[static_cast<std::size_t>(plan.aircraftNumber)] = true;
@@ -147,26 +151,29 @@ class Checker {
     }
   }
 
-  // Where each airport the plans use is: the airport file's line, else the master list's.
-  static AirportPositions Positions(const FlightPlans& plans, const AirportEntries& airports,
-                                    const std::vector<std::string>* masterLines, const MasterListIndex* master) {
+  // Where each airport of the airport file is.
+  static AirportPositions ListedPositions(const AirportEntries& airports) {
     AirportPositions positions;
     positions.reserve(airports.entries.size());
     for (const AirportEntry& entry : airports.entries) positions.emplace(KeyOfAirport(entry.code), entry.position);
-    if (!master) return positions;
-    for (const MissingAirport& missing : MissingAirports(plans, airports)) {
-      const auto line = master->find(KeyOfAirport(missing.code));
-      if (line == master->end()) continue;
-      const std::string_view entry = SplitMasterLine((*masterLines)[line->second]).strEntry;
-      const std::size_t comma = entry.find(',');
-      AirportPosition position;
-      const char* what = nullptr;
-      std::string_view field;
-      if (comma != std::string_view::npos && ReadAirportPosition(entry.substr(comma + 1), position, what, field)) {
-        positions.emplace(line->first, position);
-      }
-    }
     return positions;
+  }
+
+  // Where an airport the airport file lacks is: its master list line's, when that reads.
+  static std::optional<AirportPosition> MasterListPosition(AirportKey airport,
+                                                           const std::vector<std::string>& masterLines,
+                                                           const MasterListIndex& master) {
+    const auto line = master.find(airport);
+    if (line == master.end()) return std::nullopt;
+    const std::string_view entry = SplitMasterLine(masterLines[line->second]).strEntry;
+    const std::size_t comma = entry.find(',');
+    AirportPosition position;
+    const char* what = nullptr;
+    std::string_view field;
+    if (comma == std::string_view::npos || !ReadAirportPosition(entry.substr(comma + 1), position, what, field)) {
+      return std::nullopt;
+    }
+    return position;
   }
 
   void Take(Checker& other) {
@@ -234,9 +241,13 @@ void ReadSetFileBytes(const TrafficSet& set, SetFiles& files) {
 }
 
 void TakeSetFilesApart(SetFiles& files) {
+  // The two small files beside the flight plans' pieces.
+  auto others = std::async(std::launch::async, [&files] {
+    files.airports = ReadAirportEntries(files.airportsBytes);
+    files.aircraft = ReadAircraftEntries(files.aircraftBytes);
+  });
   files.plans = ReadFlightPlans(files.flightPlansBytes);
-  files.airports = ReadAirportEntries(files.airportsBytes);
-  files.aircraft = ReadAircraftEntries(files.aircraftBytes);
+  others.get();
 }
 
 }  // namespace
@@ -303,8 +314,16 @@ void CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const C
   }
   Checker numbersChecker(set);   // the AC# findings, made beside the airport findings
   Checker scheduleChecker(set);  // and the schedule findings, beside both
+  std::promise<bool> apart;      // whether the set's files were taken apart, as soon as they are
+  std::future<bool> filesApart = apart.get_future();
   auto reading = std::async(std::launch::async, [&] {
-    TakeSetFilesApart(files);
+    try {
+      TakeSetFilesApart(files);
+    } catch (...) {
+      apart.set_value(false);
+      throw;
+    }
+    apart.set_value(true);
     for (OtherPlans& other : others) other.plans = ReadFlightPlans(other.bytes);
     checker.AddProblems(checker.flightPlansName_, files.plans.problems);
     checker.AddProblems(checker.airportsName_, files.airports.problems);
@@ -313,8 +332,14 @@ void CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const C
     const auto schedules = [&](const std::vector<std::string>* masterLines, const MasterListIndex* index) {
       return std::async(std::launch::async, [&files, &others, &sources, &scheduleChecker, masterLines, index] {
         const std::string& name = scheduleChecker.flightPlansName_;
-        CheckSchedules(files.plans, files.aircraft, Checker::Positions(files.plans, files.airports, masterLines, index),
-                       name, scheduleChecker.Out());
+        PositionElsewhere elsewhere;
+        if (index) {
+          elsewhere = [masterLines, index](AirportKey airport) {
+            return Checker::MasterListPosition(airport, *masterLines, *index);
+          };
+        }
+        CheckSchedules(files.plans, files.aircraft, Checker::ListedPositions(files.airports), name,
+                       scheduleChecker.Out(), elsewhere);
         for (std::size_t i = 0; i < others.size(); ++i) {
           CheckRegistrationsAgainst(files.plans, name, others[i].plans, FileNameOf(sources.otherFlightPlans[i]),
                                     scheduleChecker.Out());
@@ -357,6 +382,15 @@ void CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const C
       scanEnded = std::current_exception();
     }
   }
+  // The installed titles' findings as soon as the scan and the aircraft file are read, beside the
+  // schedules; what stopped the files being taken apart is told below.
+  Checker installedChecker(set);
+  if (filesApart.get() && !scanEnded && !sources.aircraftFolder.empty()) {
+    installedChecker.Installed(files.aircraft, installed);
+  }
+  // Freed at once, while the schedules may still be under way: tens of thousands of small blocks,
+  // many of them made on the reading threads, take milliseconds to free.
+  installed = InstalledTitles{};
   // A master list that cannot be read is the error told before the scan's, as when it was read first.
   try {
     reading.get();
@@ -376,8 +410,13 @@ void CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const C
       checker.Add(FindingKind::MalformedLine, KeptText(JoinPath(folder, "aircraft.cfg")), 0, texts::kCfgNotReadable,
                   ErrorLine(error));
     }
-    checker.Installed(files.aircraft, installed);
+    checker.Take(installedChecker);
   }
+  // The master list and the set's files freed side by side, for the same reason.
+  auto masterFreed = std::async(std::launch::async, [&master] { master = MasterListRead{}; });
+  files = SetFiles{};
+  others.clear();
+  masterFreed.get();
   report(1, 1);
   checker.HandOnFindings(sink);
 }
