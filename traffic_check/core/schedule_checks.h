@@ -35,8 +35,7 @@ using PositionElsewhere = std::function<std::optional<AirportPosition>(AirportKe
 
 // The schedule findings of one set's flight plans file (fileName, a text that outlives them), in no order.
 void CheckSchedules(const FlightPlans& plans, const AircraftEntries& aircraft, const AirportPositions& positions,
-                    std::string_view fileName, std::vector<Finding>& findings,
-                    const PositionElsewhere& elsewhere = {});
+                    std::string_view fileName, std::vector<Finding>& findings, const PositionElsewhere& elsewhere = {});
 
 // A registration on a line of this set's plans that another set's plans file (otherName) flies too.
 void CheckRegistrationsAgainst(const FlightPlans& plans, std::string_view fileName, const FlightPlans& other,
