@@ -306,7 +306,7 @@ void TrafficCheckWindow::CheckChosenSet() {
   const TrafficSet* set = ChosenSet();
   if (!set) {
     found_.Clear();
-    fileLines_.clear();
+    lineIndexes_.clear();
     ShowFindings();
     return;
   }
@@ -377,7 +377,7 @@ void TrafficCheckWindow::CheckEnded() {
     door_.ReportError(*run.error, "Check Traffic Set Error");
   }
   found_ = std::move(run.found);
-  fileLines_.clear();
+  lineIndexes_.clear();
   ShowFindings();
 }
 
@@ -468,18 +468,17 @@ void TrafficCheckWindow::ShowCurrentLine() {
     return;
   }
   const std::string path = PathOf(*finding);
-  auto lines = fileLines_.find(path);
-  if (lines == fileLines_.end()) {
-    std::vector<std::string> read;
+  auto index = lineIndexes_.find(path);
+  if (index == lineIndexes_.end()) {
+    index = lineIndexes_.emplace(path, std::nullopt).first;
     try {
-      read = SplitLines(ReadFileBytes(path));
+      index->second.emplace(path);
     } catch (const AppError&) {
       // Gone or locked since the check: the pane says nothing rather than stop the browsing.
     }
-    lines = fileLines_.emplace(path, std::move(read)).first;
   }
-  const std::size_t index = finding->line - 1;
-  txtLine->setPlainText(index < lines->second.size() ? FromAnsi(lines->second[index]) : QString());
+  const std::optional<std::string> line = index->second ? index->second->Line(finding->line) : std::nullopt;
+  txtLine->setPlainText(line ? FromAnsi(*line) : QString());
 }
 
 void TrafficCheckWindow::OpenCurrentFinding() {

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/core/file_line_index.h"
 #include "traffic_check/core/finding.h"
 #include "traffic_check/core/held_findings.h"
 #include "traffic_check/core/traffic_check.h"
@@ -129,7 +130,9 @@ class TrafficCheckWindow : public QDialog {
   HeldFindings found_;
   std::optional<FindingKind> kindShown_;
   bool sortedOnce_ = false;
-  std::map<std::string, std::vector<std::string>> fileLines_;  // read for the line pane, until the next check
+  // Where the lines of each file the line pane showed start, until the next check; none for a
+  // file that could not be read.
+  std::map<std::string, std::optional<FileLineIndex>> lineIndexes_;
   QFutureWatcher<CheckRun>* checkRun_ = nullptr;
   // The step the running check is at, done and total packed so the two are read together.
   std::shared_ptr<std::atomic<std::uint64_t>> checkStep_;

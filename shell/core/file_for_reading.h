@@ -20,6 +20,8 @@ class FileForReading {
   std::size_t Size() const { return size_; }
   // Up to size bytes into buffer, as many as the system gives at once; 0 at the end, 75 when it fails.
   std::size_t Read(char* buffer, std::size_t size);
+  // The next read starts offset bytes into the file; 75 when the system refuses.
+  void SeekTo(std::uint64_t offset);
 
  private:
   std::intptr_t handle_ = -1;  // the system's descriptor or handle

@@ -37,4 +37,8 @@ std::size_t FileForReading::Read(char* buffer, std::size_t size) {
   return static_cast<std::size_t>(got);
 }
 
+void FileForReading::SeekTo(std::uint64_t offset) {
+  if (::lseek(static_cast<int>(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) Raise(err::kPathFileAccessError);
+}
+
 }  // namespace orvelle

@@ -55,4 +55,10 @@ std::size_t FileForReading::Read(char* buffer, std::size_t size) {
   return got;
 }
 
+void FileForReading::SeekTo(std::uint64_t offset) {
+  LARGE_INTEGER to{};
+  to.QuadPart = static_cast<LONGLONG>(offset);
+  if (!SetFilePointerEx(Handle(handle_), to, nullptr, FILE_BEGIN)) Raise(err::kPathFileAccessError);
+}
+
 }  // namespace orvelle

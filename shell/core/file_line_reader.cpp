@@ -35,9 +35,16 @@ FileLineReader::FileLineReader(const std::string& path, const HeldFile& held) : 
   ended_ = true;
 }
 
+FileLineReader::FileLineReader(const std::string& path, LineStart lineStart)
+    : chunkSize_(kLinePiece), passed_(lineStart.offset), started_(true) {
+  file_.emplace(path);
+  file_->SeekTo(lineStart.offset);
+}
+
 bool FileLineReader::ReadMore() {
   if (ended_) return false;
   // What was passed over goes, so the file is never held whole.
+  passed_ += at_;
   held_.erase(0, at_);
   at_ = 0;
   // Read into a buffer that is never cleared first: most files are far smaller than a piece.
