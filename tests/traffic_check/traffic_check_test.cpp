@@ -213,6 +213,41 @@ TEST(TrafficCheck, TheLegsAfterAMalformedOneStillUseTheirAirports) {
   EXPECT_EQ(findings, expected);
 }
 
+// A registration another set of the folder flies is told at this set's line, with the first line
+// of the other set's file that has it; another set that cannot be read stops the check.
+TEST(TrafficCheck, ARegistrationOfAnotherSetIsToldWithItsLineThere) {
+  testing::TempFolder folder;
+  const std::string plan = ",100%,24Hr,IFR,06:00,07:00,250,F,101,KBBB,08:00,09:00,250,F,102,KAAA\r\n";
+  folder.Write("FlightPlans_A.txt", "AC#1,N100" + plan + "AC#1,N200" + plan);
+  folder.Write("Airports_A.txt", "KAAA,N1* 0.00',W1* 0.00',10\r\nKBBB,N1* 30.00',W1* 0.00',20\r\n");
+  folder.Write("Aircraft_A.txt", "AC#1,250,\"Alpha Air\"\r\n");
+  folder.Write("FlightPlans_B.txt", "// the other set\r\nAC#7,N300" + plan + "AC#7,N200" + plan + "AC#8,N200" + plan);
+  folder.Write("Airports_B.txt", "");
+  folder.Write("Aircraft_B.txt", "");
+  const std::vector<TrafficSet> sets = FindTrafficSets(folder.path());
+  const TrafficSet& a = *SetOfSuffix(sets, "A");
+  CheckSources sources;
+  AddOtherSets(sources, sets, a);
+  std::string errMsg;
+  std::vector<Finding> twice;
+  for (const Finding& finding : CheckTrafficSet(a, sources, {}, errMsg)) {
+    if (CodeOf(finding) == "registration-twice") twice.push_back(finding);
+  }
+  ASSERT_EQ(twice.size(), 1u);
+  EXPECT_EQ(FindingLine(twice[0]),
+            "FlightPlans_A.txt(2): Schedule: Registration on two plan lines: N200 also in FlightPlans_B.txt line 3 "
+            "[warning registration-twice]");
+
+  std::filesystem::remove(folder.File("FlightPlans_B.txt"));
+  try {
+    CheckTrafficSet(a, sources, {}, errMsg);
+    ADD_FAILURE() << "no error";
+  } catch (const AppError& error) {
+    EXPECT_EQ(error.number(), err::kFileNotFound);
+    EXPECT_EQ(errMsg, "Open " + folder.File("FlightPlans_B.txt"));
+  }
+}
+
 TEST(TrafficCheck, AMasterListThatIsNoneRaisesInsteadOfFindings) {
   const std::vector<TrafficSet> sets = FindTrafficSets(DataPath("TTools"));
   const std::string notAList = DataPath("TTools/Aircraft_Clean.txt");

@@ -293,13 +293,11 @@ void CheckSchedules(const FlightPlans& plans, const AircraftEntries& aircraft, c
   }
 }
 
-void CheckRegistrationsAgainst(const FlightPlans& plans, std::string_view fileName, const FlightPlans& other,
+void CheckRegistrationsAgainst(const FlightPlans& plans, std::string_view fileName, const PlanRegistrations& other,
                                const std::string& otherName, std::vector<Finding>& findings) {
-  std::unordered_map<std::string_view, std::size_t> elsewhere;
-  for (const FlightPlan& plan : other.plans) elsewhere.emplace(plan.registration, plan.line);
   for (const FlightPlan& plan : plans.plans) {
-    const auto found = elsewhere.find(plan.registration);
-    if (found == elsewhere.end()) continue;
+    const auto found = other.find(plan.registration);
+    if (found == other.end()) continue;
     PlanChecker(plan, fileName, findings)
         .Add(texts::kRegistrationTwice,
              std::string(plan.registration) + " also in " + otherName + " line " + std::to_string(found->second),

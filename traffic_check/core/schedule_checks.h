@@ -12,6 +12,7 @@
 #include "traffic_files/airport_position.h"
 #include "traffic_check/core/finding.h"
 #include "traffic_files/flight_plans_file.h"
+#include "traffic_files/plan_registrations.h"
 
 namespace orvelle {
 
@@ -38,7 +39,7 @@ void CheckSchedules(const FlightPlans& plans, const AircraftEntries& aircraft, c
                     std::string_view fileName, std::vector<Finding>& findings, const PositionElsewhere& elsewhere = {});
 
 // A registration on a line of this set's plans that another set's plans file (otherName) flies too.
-void CheckRegistrationsAgainst(const FlightPlans& plans, std::string_view fileName, const FlightPlans& other,
+void CheckRegistrationsAgainst(const FlightPlans& plans, std::string_view fileName, const PlanRegistrations& other,
                                const std::string& otherName, std::vector<Finding>& findings);
 
 }  // namespace orvelle

@@ -16,6 +16,7 @@
 #include "traffic_check/core/kept_text.h"
 #include "traffic_files/master_list.h"
 #include "traffic_check/core/schedule_checks.h"
+#include "traffic_files/plan_registrations.h"
 #include "shell/core/text_file.h"
 
 namespace orvelle {
@@ -227,12 +228,6 @@ struct SetFiles {
   std::string errMsg;  // the step a read failed in
 };
 
-// Another set's flight plans, for their registrations.
-struct OtherPlans {
-  std::string bytes;
-  FlightPlans plans;
-};
-
 void ReadSetFileBytes(const TrafficSet& set, SetFiles& files) {
   const auto read = [&](const std::string& path) { return ReadSetFile(path, files.errMsg); };
   files.flightPlansBytes = read(set.flightPlans);
@@ -303,11 +298,10 @@ void CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const C
   }
   // The set's bytes before the scan starts: among its thousands of reads they would wait long.
   SetFiles files;
-  std::vector<OtherPlans> others(sources.otherFlightPlans.size());
+  // Of the folder's other sets only their registrations, read a piece at a time beside the scan.
+  std::vector<PlanRegistrations> others(sources.otherFlightPlans.size());
   try {
     ReadSetFileBytes(set, files);
-    for (std::size_t i = 0; i < others.size(); ++i)
-      others[i].bytes = ReadSetFile(sources.otherFlightPlans[i], files.errMsg);
   } catch (const AppError&) {
     errMsg = files.errMsg;
     throw;
@@ -324,7 +318,10 @@ void CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const C
       throw;
     }
     apart.set_value(true);
-    for (OtherPlans& other : others) other.plans = ReadFlightPlans(other.bytes);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      files.errMsg = "Open " + sources.otherFlightPlans[i];
+      others[i] = ReadPlanRegistrations(sources.otherFlightPlans[i]);
+    }
     checker.AddProblems(checker.flightPlansName_, files.plans.problems);
     checker.AddProblems(checker.airportsName_, files.airports.problems);
     checker.AddProblems(checker.aircraftName_, files.aircraft.problems);
@@ -341,7 +338,7 @@ void CheckTrafficSet(const TrafficSet& set, const CheckSources& sources, const C
         CheckSchedules(files.plans, files.aircraft, Checker::ListedPositions(files.airports), name,
                        scheduleChecker.Out(), elsewhere);
         for (std::size_t i = 0; i < others.size(); ++i) {
-          CheckRegistrationsAgainst(files.plans, name, others[i].plans, FileNameOf(sources.otherFlightPlans[i]),
+          CheckRegistrationsAgainst(files.plans, name, others[i], FileNameOf(sources.otherFlightPlans[i]),
                                     scheduleChecker.Out());
         }
       });
