@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "bench/evict_from_cache.h"
+#include "bench/outside_read.h"
 #include "bench/plain_read.h"
 
 namespace orvelle::bench {
@@ -95,8 +96,16 @@ void CompareWithRawRead(const FilesRead& read, const char* workName, BenchmarkWo
 }
 
 void CompareWithRawReadWarmAndCold(const FilesRead& read, const std::string& workName, WorkOnce once, const char* label,
-                                   const char* target) {
+                                   const char* target, CatToo catToo) {
   RegisterRawRead("BM_RawRead", read);
+  const bool withCat = catToo == CatToo::Yes && CatFiles(read.files);
+  if (withCat) {
+    RegisterRepeated("BM_Cat", [&read](benchmark::State& state) {
+      for (auto _ : state) {
+        if (!CatFiles(read.files)) state.SkipWithError("cat failed");
+      }
+    });
+  }
   RegisterRepeated(workName, [once](benchmark::State& state) {
     for (auto _ : state) once(state);
   });
@@ -108,6 +117,12 @@ void CompareWithRawReadWarmAndCold(const FilesRead& read, const std::string& wor
   const std::map<std::string, double> medians = RunKeepingMedians();
   PrintComparison(medians, "BM_RawRead", workName, label, target);
   PrintComparison(medians, "BM_RawRead_Cold", coldName, std::string(label) + " from a cold cache", target);
+  const auto cat = medians.find("BM_Cat");
+  const auto warm = medians.find(workName);
+  if (cat != medians.end() && warm != medians.end() && cat->second > 0) {
+    std::printf("%s %.1f ms, cat of the same files %.1f ms (medians): %.2f times cat\n", label, warm->second,
+                cat->second, warm->second / cat->second);
+  }
 }
 
 }  // namespace orvelle::bench

@@ -45,7 +45,10 @@ using WorkOnce = std::function<void(benchmark::State&)>;
 // ("BM_RawRead_Cold", workName + "_Cold") from a cold cache: every file of read evicted from the
 // system's cache before each iteration, untimed. A second line compares those:
 // "<label> from a cold cache X ms, raw read Y ms (medians): Z times the raw read (target: ...)".
+// With CatToo::Yes, and where the system has cat, the files read by cat as well ("BM_Cat", warm),
+// and a third line: "<label> X ms, cat of the same files Y ms (medians): Z times cat".
+enum class CatToo { No, Yes };
 void CompareWithRawReadWarmAndCold(const FilesRead& read, const std::string& workName, WorkOnce once, const char* label,
-                                   const char* target);
+                                   const char* target, CatToo catToo = CatToo::No);
 
 }  // namespace orvelle::bench

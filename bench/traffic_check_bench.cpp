@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
   const Generated made = Generate(root);
   generated = &made;
 
-  bench::CompareWithRawReadWarmAndCold(made.read, "BM_CheckTrafficSet", CheckOnce, "Check", "at most 1");
+  bench::CompareWithRawReadWarmAndCold(made.read, "BM_CheckTrafficSet", CheckOnce, "Check", "at most 1",
+                                       bench::CatToo::Yes);
   fs::remove_all(root);
   return 0;
 }
