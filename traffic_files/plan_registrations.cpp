@@ -22,9 +22,7 @@ std::size_t WholeLinesEnd(std::string_view held) {
 // The lines of a piece that ends at a line end.
 std::size_t LinesOf(std::string_view piece) {
   std::size_t lines = 0;
-  for (std::size_t end = 0; end < piece.size(); ++end) {
-    if (piece[end] == '\n' || (piece[end] == '\r' && (end + 1 == piece.size() || piece[end + 1] != '\n'))) ++lines;
-  }
+  for (LineReader reader(piece); !reader.AtEnd(); reader.Next()) ++lines;
   return lines;
 }
 

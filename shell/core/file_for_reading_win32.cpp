@@ -4,6 +4,7 @@
 
 #include "shell/core/app_error.h"
 #include "shell/core/file_for_reading.h"
+#include "shell/core/last_error_win32.h"
 #include "shell/core/shared_file_retry_win32.h"
 
 namespace orvelle {
@@ -24,16 +25,7 @@ FileForReading::FileForReading(const std::string& path) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
     return file != INVALID_HANDLE_VALUE;
   });
-  if (file == INVALID_HANDLE_VALUE) {
-    switch (GetLastError()) {
-      case ERROR_FILE_NOT_FOUND:
-        Raise(err::kFileNotFound);
-      case ERROR_PATH_NOT_FOUND:
-        Raise(err::kPathNotFound);
-      default:
-        Raise(err::kPathFileAccessError);  // a folder, a file held without sharing, no right to read
-    }
-  }
+  if (file == INVALID_HANDLE_VALUE) RaiseForLastError();
   // A device or a pipe opens as a file does: only a file on a disk is read.
   LARGE_INTEGER size{};
   if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {

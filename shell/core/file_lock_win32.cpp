@@ -4,6 +4,7 @@
 
 #include "shell/core/app_error.h"
 #include "shell/core/file_lock.h"
+#include "shell/core/last_error_win32.h"
 #include "shell/core/path_mutex_win32.h"
 #include "shell/core/shared_file_retry_win32.h"
 
@@ -17,16 +18,7 @@ FileLock::FileLock(const std::string& path, WhenMissing whenMissing) {
                     whenMissing == WhenMissing::Create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     return file != INVALID_HANDLE_VALUE;
   });
-  if (file == INVALID_HANDLE_VALUE) {
-    switch (GetLastError()) {
-      case ERROR_FILE_NOT_FOUND:
-        Raise(err::kFileNotFound);
-      case ERROR_PATH_NOT_FOUND:
-        Raise(err::kPathNotFound);
-      default:
-        Raise(err::kPathFileAccessError);
-    }
-  }
+  if (file == INVALID_HANDLE_VALUE) RaiseForLastError();
   const bool onDisk = GetFileType(file) == FILE_TYPE_DISK;
   CloseHandle(file);
   if (!onDisk) Raise(err::kPathFileAccessError);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/core/app_error.h"
+#include "shell/core/last_error_win32.h"
 #include "shell/core/own_temp_files.h"
 #include "shell/core/path_mutex_win32.h"
 #include "shell/core/shared_file_retry_win32.h"
@@ -17,23 +18,6 @@ namespace {
 
 HANDLE Handle(std::intptr_t handle) {
   return reinterpret_cast<HANDLE>(handle);
-}
-
-[[noreturn]] void RaiseLastError() {
-  switch (GetLastError()) {
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      Raise(err::kDiskFull);
-    case ERROR_FILE_NOT_FOUND:
-      Raise(err::kFileNotFound);
-    case ERROR_PATH_NOT_FOUND:
-      Raise(err::kPathNotFound);
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-      Raise(err::kFileAlreadyExists);
-    default:
-      Raise(err::kPathFileAccessError);
-  }
 }
 
 DWORD LinksOf(const std::string& path) {
@@ -94,7 +78,7 @@ bool CreateTemp(const std::string& temp, const std::string& target, TempFile& ma
                                   kept.attributes, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS) return false;
-    RaiseLastError();
+    RaiseForLastError();
   }
   made.handle = reinterpret_cast<std::intptr_t>(file);
   if (kept.created) SetFileTime(file, &*kept.created, nullptr, nullptr);
@@ -107,13 +91,13 @@ void WriteAll(std::intptr_t handle, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD wrote = 0;
     const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-    if (!WriteFile(Handle(handle), bytes.data(), asked, &wrote, nullptr) || wrote == 0) RaiseLastError();
+    if (!WriteFile(Handle(handle), bytes.data(), asked, &wrote, nullptr) || wrote == 0) RaiseForLastError();
     bytes.remove_prefix(wrote);
   }
 }
 
 void Flush(std::intptr_t handle) {
-  if (!FlushFileBuffers(Handle(handle))) RaiseLastError();
+  if (!FlushFileBuffers(Handle(handle))) RaiseForLastError();
 }
 
 void Close(std::intptr_t& handle) {
@@ -136,33 +120,33 @@ void RenameOver(TempFile& temp, const std::string& tempPath, const std::string& 
         if (GetLastError() == ERROR_ACCESS_DENIED) SetLastError(ERROR_SHARING_VIOLATION);
         return false;
       })) {
-    RaiseLastError();
+    RaiseForLastError();
   }
 }
 
 void RenameAsNew(TempFile& temp, const std::string& tempPath, const std::string& target) {
   const RenamesInFolder turn = TakeRenamesIn(tempPath);
   Close(temp.handle);
-  if (!MoveFileExA(tempPath.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) RaiseLastError();
+  if (!MoveFileExA(tempPath.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) RaiseForLastError();
 }
 
 void OverwriteInPlace(TempFile& temp, const std::string& target) {
   const HANDLE to = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (to == INVALID_HANDLE_VALUE) RaiseLastError();
+  if (to == INVALID_HANDLE_VALUE) RaiseForLastError();
   const auto closeTarget = std::unique_ptr<void, decltype(&CloseHandle)>(to, &CloseHandle);
   if (GetFileType(to) != FILE_TYPE_DISK) Raise(err::kPathFileAccessError);
   LARGE_INTEGER start{};
-  if (!SetFilePointerEx(Handle(temp.handle), start, nullptr, FILE_BEGIN)) RaiseLastError();
+  if (!SetFilePointerEx(Handle(temp.handle), start, nullptr, FILE_BEGIN)) RaiseForLastError();
   constexpr DWORD kChunk = 65536;
   const auto buffer = std::make_unique_for_overwrite<char[]>(kChunk);
   for (;;) {
     DWORD got = 0;
-    if (!ReadFile(Handle(temp.handle), buffer.get(), kChunk, &got, nullptr)) RaiseLastError();
+    if (!ReadFile(Handle(temp.handle), buffer.get(), kChunk, &got, nullptr)) RaiseForLastError();
     if (got == 0) break;
     WriteAll(reinterpret_cast<std::intptr_t>(to), {buffer.get(), got});
   }
-  if (!SetEndOfFile(to) || !FlushFileBuffers(to)) RaiseLastError();
+  if (!SetEndOfFile(to) || !FlushFileBuffers(to)) RaiseForLastError();
 }
 
 bool RemoveUnlessHeld(const std::string& path) {
