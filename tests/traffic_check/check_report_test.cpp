@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "shell/core/text_file.h"
+#include "tests/traffic_check/whole_reports.h"
 
 namespace orvelle {
 namespace {
+
+using testing::ChosenFindings;
+using testing::JsonReport;
+using testing::JsonReports;
+using testing::TextReport;
 
 using K = FindingKind;
 

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "traffic_check/core/check_report.h"
+#include "tests/traffic_check/whole_reports.h"
 #include "tests/support/fake_page_door.h"
 #include "shell/platform/fake/fake_platform.h"
 #include "shell/core/text_file.h"
@@ -302,7 +303,8 @@ class TrafficCheckWindowTest : public QObject {
 
     const std::string report = run.SetFile("TrafficCheck_Faulty.txt");
     std::string expected;
-    for (const std::string& line : TextReport("FlightPlans_Faulty", run.CheckAgain())) expected += line + "\r\n";
+    for (const std::string& line : orvelle::testing::TextReport("FlightPlans_Faulty", run.CheckAgain()))
+      expected += line + "\r\n";
     QCOMPARE(TempFolder::Read(report), expected);
     CompareAskedThenTold(run.fake.dialogs.shown, "Save the report of FlightPlans_Faulty as " + report + "?",
                          report + ": 25 lines written.", "Save Report");
@@ -450,7 +452,7 @@ class TrafficCheckWindowTest : public QObject {
     capped.cmdSaveReport->click();
     const std::string report = run.SetFile("TrafficCheck_Faulty.txt");
     std::string expected;
-    for (const std::string& line : TextReport("FlightPlans_Faulty", all)) expected += line + "\r\n";
+    for (const std::string& line : orvelle::testing::TextReport("FlightPlans_Faulty", all)) expected += line + "\r\n";
     QCOMPARE(TempFolder::Read(report), expected);
     QCOMPARE(run.fake.dialogs.shown.back().text, report + ": 25 lines written.");
 

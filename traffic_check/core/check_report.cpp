@@ -49,14 +49,6 @@ bool FindingChoice::Takes(const FindingRule& rule) const {
   return rule.severity >= least && std::find(ignored.begin(), ignored.end(), rule.code) == ignored.end();
 }
 
-std::vector<Finding> ChosenFindings(const std::vector<Finding>& findings, const FindingChoice& choice) {
-  std::vector<Finding> chosen;
-  for (const Finding& finding : findings) {
-    if (choice.Takes(RuleOf(finding))) chosen.push_back(finding);
-  }
-  return chosen;
-}
-
 KindCounts ChosenPerKind(std::span<const std::size_t> perRule, const FindingChoice& choice) {
   KindCounts counts{};
   const auto rules = FindingRules();
@@ -93,13 +85,6 @@ void TextReportWriter::Take(const Finding& finding) {
 
 void TextReportWriter::End() {
   for (const std::string& count : CountsPerKindText(counts_)) Line(count);
-}
-
-std::vector<std::string> TextReport(const std::string& setName, const std::vector<Finding>& findings) {
-  std::vector<std::string> lines;
-  TextReportWriter writer(setName, {}, [&](std::string_view line) { lines.emplace_back(line); });
-  HandOn(findings, writer);
-  return lines;
 }
 
 std::vector<std::string> CountsPerKindText(const KindCounts& counts) {
@@ -147,13 +132,6 @@ void JsonReportWriter::End() {
   out_(json + "}\n}");
 }
 
-std::string JsonReport(const std::string& setName, const std::vector<Finding>& findings) {
-  std::string json;
-  JsonReportWriter writer(setName, {}, [&](std::string_view piece) { json += piece; });
-  HandOn(findings, writer);
-  return json;
-}
-
 std::string JsonReportsHead() {
   return "{\"version\": " + std::to_string(kJsonReportVersion) + ", \"sets\": [";
 }
@@ -164,12 +142,6 @@ std::string_view JsonReportsBeforeSet(std::size_t index) {
 
 std::string_view JsonReportsTail() {
   return "\n]}\n";
-}
-
-std::string JsonReports(const std::vector<std::string>& setReports) {
-  std::string json = JsonReportsHead();
-  for (std::size_t i = 0; i < setReports.size(); ++i) json.append(JsonReportsBeforeSet(i)).append(setReports[i]);
-  return json.append(JsonReportsTail());
 }
 
 }  // namespace orvelle

@@ -22,7 +22,6 @@ struct FindingChoice {
 
   bool Takes(const FindingRule& rule) const;
 };
-std::vector<Finding> ChosenFindings(const std::vector<Finding>& findings, const FindingChoice& choice);
 
 // The chosen findings of each kind, of the counts a sink is told before the findings.
 KindCounts ChosenPerKind(std::span<const std::size_t> perRule, const FindingChoice& choice);
@@ -56,9 +55,6 @@ class TextReportWriter : public FindingSink {
   std::size_t lines_ = 0;
 };
 
-// The text report of findings, every one chosen.
-std::vector<std::string> TextReport(const std::string& setName, const std::vector<Finding>& findings);
-
 // "Missing aircraft: 1", one line per kind in kind order.
 std::vector<std::string> CountsPerKindText(const KindCounts& counts);
 
@@ -89,14 +85,10 @@ class JsonReportWriter : public FindingSink {
   std::size_t chosen_ = 0;
 };
 
-// The JSON report of one set's findings, every one chosen.
-std::string JsonReport(const std::string& setName, const std::vector<Finding>& findings);
-
 // {"version": 1, "sets": [the sets' reports]}: its head, what comes before the set report of an
 // index, and its tail, for a writer that writes each set's report as it comes.
 std::string JsonReportsHead();
 std::string_view JsonReportsBeforeSet(std::size_t index);
 std::string_view JsonReportsTail();
-std::string JsonReports(const std::vector<std::string>& setReports);
 
 }  // namespace orvelle
